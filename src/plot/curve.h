@@ -1,0 +1,37 @@
+// `plotkurve`: 101 samples across the x range, clamped one unit beyond the
+// window vertically, drawn as one black polyline only once every sample succeeded.
+#pragma once
+
+#include <array>
+
+#include "plot/extended.h"
+#include "plot/mapping.h"
+#include "plot/plotstate.h"
+#include "plot/surface.h"
+
+namespace plot {
+
+enum class CurveOutcome { Drawn, InvalidBounds };
+
+inline constexpr int kSamples = 101;
+using CurvePoints = std::array<Point, kSamples>;
+
+/// The pixel of sample x with value y, clamped as the curve rules say.
+Point samplePoint(const TPlotState& state, Ext x, Ext y);
+
+/// Samples f; throws ArithmeticError (having drawn nothing) when any sample fails.
+template <class F>
+CurveOutcome plotkurve(const TPlotState& state, Surface& surface, F&& f) {
+    if (!(state.xmin < state.xmax && state.ymin < state.ymax)) return CurveOutcome::InvalidBounds;
+    const Ext h = Ext(state.xlaenge) / Ext(100);
+    CurvePoints points;
+    for (int i = 0; i < kSamples; ++i) {
+        const Ext x = Ext(i) * h + Ext(state.xmin);
+        points[static_cast<std::size_t>(i)] = samplePoint(state, x, f(x));
+    }
+    surface.setPen(kBlack);
+    surface.polyline(points);
+    return CurveOutcome::Drawn;
+}
+
+}  // namespace plot

@@ -1,0 +1,83 @@
+// Extended-precision (80-bit x87) arithmetic with the program's failure model:
+// invalid operation, division by zero and overflow end a command; underflow and
+// inexact results do not. Every operation checks its own result, so the outcome
+// does not depend on how the optimiser treats the floating-point flags.
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+
+namespace plot {
+
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "graph arithmetic needs the 80-bit extended type (64-bit significand)");
+static_assert(std::numeric_limits<long double>::round_style == std::round_to_nearest);
+
+enum class FailureKind { InvalidOperation, DivisionByZero, Overflow };
+
+/// The one failure type of the arithmetic; what() is the German message of its kind.
+class ArithmeticError : public std::runtime_error {
+public:
+    explicit ArithmeticError(FailureKind kind);
+    FailureKind kind() const noexcept { return kind_; }
+
+private:
+    FailureKind kind_;
+};
+
+/// A finite extended real. Every operator checks its result and throws
+/// ArithmeticError, so no infinity or NaN is ever held by an Ext.
+class Ext {
+public:
+    constexpr Ext() = default;
+    constexpr Ext(int v) : v_(v) {}
+    constexpr Ext(std::int64_t v) : v_(static_cast<long double>(v)) {}
+    /// Takes a raw value; infinity fails as overflow, NaN as invalid operation.
+    static Ext fromRaw(long double v);
+
+    constexpr long double value() const noexcept { return v_; }
+
+    friend Ext operator+(Ext a, Ext b) { return checked(a.v_ + b.v_); }
+    friend Ext operator-(Ext a, Ext b) { return checked(a.v_ - b.v_); }
+    friend Ext operator*(Ext a, Ext b) { return checked(a.v_ * b.v_); }
+    friend Ext operator/(Ext a, Ext b);
+    Ext operator-() const noexcept { return Ext::raw(-v_); }
+    Ext& operator+=(Ext b) { return *this = *this + b; }
+
+    friend constexpr bool operator==(Ext a, Ext b) noexcept { return a.v_ == b.v_; }
+    friend constexpr bool operator<(Ext a, Ext b) noexcept { return a.v_ < b.v_; }
+    friend constexpr bool operator<=(Ext a, Ext b) noexcept { return a.v_ <= b.v_; }
+    friend constexpr bool operator>(Ext a, Ext b) noexcept { return a.v_ > b.v_; }
+    friend constexpr bool operator>=(Ext a, Ext b) noexcept { return a.v_ >= b.v_; }
+
+private:
+    static constexpr Ext raw(long double v) noexcept {
+        Ext e;
+        e.v_ = v;
+        return e;
+    }
+    static Ext checked(long double result);
+
+    long double v_ = 0.0L;
+};
+
+/// Round: to the nearest integer, ties to even, as a signed 64-bit integer;
+/// outside that range it is an invalid operation.
+std::int64_t round64(Ext v);
+
+/// A pixel coordinate: the low 32 bits of a rounded value, as signed 32 bits.
+constexpr std::int32_t lowBits32(std::int64_t v) noexcept {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(v));
+}
+inline std::int32_t pixelOf(Ext v) {
+    return lowBits32(round64(v));
+}
+
+/// Square root; a negative argument is an invalid operation, -0 gives -0.
+Ext sqrt(Ext v);
+/// Sine and cosine; arguments of magnitude 2^63 or more give exactly 0.
+Ext sin(Ext v);
+Ext cos(Ext v);
+
+}  // namespace plot

@@ -1,0 +1,45 @@
+// The curve functions, each evaluated in exactly the grouping the program
+// promises: terms as coefficient times x once per degree, summed from the
+// highest degree down; no Horner scheme, no power function.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "plot/extended.h"
+
+namespace plot {
+
+/// Main polynomial: integer coefficients c5, c4, c3, c2, c1, c0 in that order.
+struct Polynomial5 {
+    std::array<std::int32_t, 6> c{};
+    Ext operator()(Ext x) const;
+};
+
+/// Real polynomial of degree 7: coefficients c7 … c0 in that order.
+struct Polynomial7 {
+    std::array<Ext, 8> c{};
+    Ext operator()(Ext x) const;
+};
+
+struct Sine {  // A * sin(b * x)
+    Ext a, b;
+    Ext operator()(Ext x) const;
+};
+
+struct Cosine {  // A * cos(b * x)
+    Ext a, b;
+    Ext operator()(Ext x) const;
+};
+
+struct Root {  // sqrt(a * x) for x >= 0, else 0
+    Ext a;
+    Ext operator()(Ext x) const;
+};
+
+struct SineCosine {  // A1 * sin(b1 * x) + A2 * cos(b2 * x)
+    Ext a1, b1, a2, b2;
+    Ext operator()(Ext x) const;
+};
+
+}  // namespace plot

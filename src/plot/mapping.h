@@ -1,0 +1,36 @@
+// Graph <-> pixel mapping: the multiplication first, then the addition or
+// subtraction, then Round (forward) or nothing (backward).
+#pragma once
+
+#include <cstdint>
+
+#include "plot/extended.h"
+#include "plot/plotstate.h"
+
+namespace plot {
+
+/// Unrounded pixel column of graph x: x * xfaktor + xnull.
+inline Ext columnValue(const TPlotState& s, Ext x) {
+    return x * Ext::fromRaw(s.xfaktor) + Ext::fromRaw(s.xnull);
+}
+/// Unrounded pixel row of graph y: ynull - y * yfaktor.
+inline Ext rowValue(const TPlotState& s, Ext y) {
+    return Ext::fromRaw(s.ynull) - y * Ext::fromRaw(s.yfaktor);
+}
+inline std::int32_t columnOf(const TPlotState& s, Ext x) {
+    return pixelOf(columnValue(s, x));
+}
+inline std::int32_t rowOf(const TPlotState& s, Ext y) {
+    return pixelOf(rowValue(s, y));
+}
+
+/// Graph x of pixel column X: (X - xnull) / xfaktor.
+inline Ext graphX(const TPlotState& s, std::int32_t column) {
+    return (Ext(column) - Ext::fromRaw(s.xnull)) / Ext::fromRaw(s.xfaktor);
+}
+/// Graph y of pixel row Y: (ynull - Y) / yfaktor.
+inline Ext graphY(const TPlotState& s, std::int32_t row) {
+    return (Ext::fromRaw(s.ynull) - Ext(row)) / Ext::fromRaw(s.yfaktor);
+}
+
+}  // namespace plot

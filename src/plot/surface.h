@@ -1,0 +1,56 @@
+// The 301 x 301 off-screen drawing surface and the canvas rules the geometry
+// relies on: a segment colours its start pixel and not its end pixel, a
+// polyline is its segments, anything outside the surface is clipped.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+namespace plot {
+
+using Colour = std::uint32_t;  // 0xRRGGBB
+inline constexpr Colour kWhite = 0xFFFFFF;
+inline constexpr Colour kBlack = 0x000000;
+inline constexpr Colour kBlue = 0x0000FF;
+
+struct Point {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    friend constexpr bool operator==(Point, Point) = default;
+};
+
+class Surface {
+public:
+    static constexpr int kSize = 301;
+
+    /// A surface never drawn on shows `background` (the panel's face colour).
+    explicit Surface(Colour background);
+
+    void setPen(Colour c) noexcept { pen_ = c; }
+    Colour pen() const noexcept { return pen_; }
+
+    /// Pen and brush white, the rectangle (0,0)-(301,301): every pixel white.
+    void fill() noexcept;
+    /// From a (coloured) towards b (not coloured) in the pen colour.
+    void segment(Point a, Point b) noexcept;
+    /// The n - 1 segments between consecutive points.
+    void polyline(std::span<const Point> points) noexcept;
+    void setPixel(std::int32_t x, std::int32_t y, Colour c) noexcept;
+
+    Colour pixel(int x, int y) const noexcept { return pixels_[index(x, y)]; }
+    const Colour* data() const noexcept { return pixels_.data(); }
+    /// Bumped by every change, so a view knows when to repaint.
+    std::uint64_t generation() const noexcept { return generation_; }
+
+private:
+    static constexpr std::size_t index(int x, int y) noexcept {
+        return static_cast<std::size_t>(y) * kSize + static_cast<std::size_t>(x);
+    }
+
+    std::array<Colour, kSize * kSize> pixels_;
+    Colour pen_ = kBlack;
+    std::uint64_t generation_ = 0;
+};
+
+}  // namespace plot
