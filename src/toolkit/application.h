@@ -1,0 +1,30 @@
+// The application object: it reports every failure that escapes an event
+// handler in the default error report and lets the event loop go on.
+#pragma once
+
+#include <QApplication>
+#include <string>
+
+class QEvent;
+class QObject;
+
+namespace toolkit {
+
+class Application : public QApplication {
+    Q_OBJECT
+
+public:
+    /// Also pins the C library's number format to "C" (the base constructor
+    /// switches it to the user's locale), so number text never depends on it.
+    Application(int& argc, char** argv);
+
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+/// The default error report for a failure's (UTF-8) message: a box modal to the
+/// whole program, captioned with the application title (the application name),
+/// the message closed as plot::reportText says, the error icon and one OK
+/// button. Returns when the user has dismissed it.
+void showErrorReport(const std::string& message);
+
+}  // namespace toolkit

@@ -1,0 +1,57 @@
+#include "toolkit/paintbox.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <cmath>
+
+namespace toolkit {
+
+namespace {
+
+// The surface stores 0xRRGGBB; QImage's RGB32 expects 0xFFRRGGBB, and painters
+// onto targets with alpha copy the top byte as it stands, which would make the
+// drawing transparent there. So the image is a copy with the alpha byte set.
+constexpr std::uint32_t kOpaque = 0xFF000000u;
+
+}  // namespace
+
+PaintBox::PaintBox(const plot::Surface& surface, QWidget* parent)
+    : QWidget(parent),
+      surface_(surface),
+      image_(plot::Surface::kSize, plot::Surface::kSize, QImage::Format_RGB32),
+      shownGeneration_(surface.generation()) {
+    setFixedSize(plot::Surface::kSize, plot::Surface::kSize);
+    setCursor(Qt::CrossCursor);
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    takeSurface();
+}
+
+void PaintBox::refresh() {
+    if (surface_.generation() != shownGeneration_) update();
+}
+
+void PaintBox::takeSurface() {
+    const plot::Colour* source = surface_.data();
+    for (int y = 0; y < plot::Surface::kSize; ++y) {
+        auto* line = reinterpret_cast<std::uint32_t*>(image_.scanLine(y));
+        for (int x = 0; x < plot::Surface::kSize; ++x) line[x] = kOpaque | *source++;
+    }
+    shownGeneration_ = surface_.generation();
+}
+
+void PaintBox::paintEvent(QPaintEvent*) {
+    if (surface_.generation() != shownGeneration_) takeSurface();
+    QPainter painter(this);
+    // Without SmoothPixmapTransform a high-density screen scales nearest-neighbour.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(0, 0, image_);
+}
+
+void PaintBox::mouseMoveEvent(QMouseEvent* event) {
+    const QPointF at = event->position();
+    emit mouseMoved(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
+}
+
+}  // namespace toolkit
