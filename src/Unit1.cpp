@@ -1,0 +1,253 @@
+#include "Unit1.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QKeySequence>
+#include <QPalette>
+#include <QRect>
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "Unit5.h"
+#include "Unit6.h"
+#include "Unit7.h"
+#include "plot/coordinates.h"
+#include "toolkit/text.h"
+
+TMainProgram* MainProgram = nullptr;
+plot::TPlotState PlotState;
+
+namespace {
+
+constexpr const char* kMakersNotice = "- Funktionsplotter für die Schule";
+constexpr int kCoefficientMinimum = -100;
+constexpr int kCoefficientMaximum = 100;
+
+plot::Colour colourOf(const QColor& colour) {
+    return static_cast<plot::Colour>(colour.rgb()) & 0xFFFFFFu;
+}
+
+template <class Widget>
+Widget* placed(Widget* widget, const char* name, const QRect& geometry) {
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+QLabel* newLabel(QWidget* parent, const char* name, const char* caption) {
+    auto* label = new QLabel(QString::fromUtf8(caption), parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+// A label of fixed size. The substitute font runs a little wider than the one
+// the layout was made for, so a caption that would be cut off widens its label.
+QLabel* fixedLabel(QWidget* parent, const char* name, const char* caption, const QRect& geometry) {
+    QLabel* label = newLabel(parent, name, caption);
+    const int width = std::max(geometry.width(), label->sizeHint().width());
+    label->setGeometry(geometry.x(), geometry.y(), width, geometry.height());
+    return label;
+}
+
+QLabel* sizedLabel(QWidget* parent, const char* name, const char* caption, const QPoint& at) {
+    QLabel* label = newLabel(parent, name, caption);
+    label->move(at);
+    label->adjustSize();
+    return label;
+}
+
+QLineEdit* boundEdit(QWidget* parent, const char* name, const char* text, const QPoint& at) {
+    return placed(new QLineEdit(QString::fromLatin1(text), parent), name, {at, QSize(50, 21)});
+}
+
+toolkit::SpinEdit* coefficientEdit(QWidget* parent, const char* name, const QPoint& at) {
+    return placed(new toolkit::SpinEdit(kCoefficientMinimum, kCoefficientMaximum, parent), name,
+                  {at, QSize(50, 22)});
+}
+
+QPushButton* button(QWidget* parent, const char* name, const char* caption, const QPoint& at) {
+    return placed(new QPushButton(QString::fromUtf8(caption), parent), name, {at, QSize(140, 25)});
+}
+
+QMenu* submenu(QMenuBar* bar, const char* name, const char* caption) {
+    QMenu* menu = bar->addMenu(QString::fromUtf8(caption));
+    menu->setObjectName(QString::fromLatin1(name));
+    return menu;
+}
+
+// Application-wide, so that the keys act from the modeless dialogs as well;
+// Qt holds them back by itself while a modal window is open.
+QAction* menuItem(QMenu* menu, const char* name, const char* caption, const QKeySequence& key) {
+    QAction* item = menu->addAction(QString::fromUtf8(caption));
+    item->setObjectName(QString::fromLatin1(name));
+    item->setShortcut(key);
+    item->setShortcutContext(Qt::ApplicationShortcut);
+    return item;
+}
+
+void showModeless(QWidget& window) {
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+}  // namespace
+
+TMainProgram::TMainProgram()
+    : toolkit::MainForm(QString::fromUtf8(plot::messages::kApplicationTitle) + u' ' +
+                            QString::fromUtf8(kMakersNotice),
+                        {522, 434}, toolkit::kMainFrame),
+      surface_(colourOf(palette().color(QPalette::Button))) {
+    setObjectName(QStringLiteral("MainProgram"));
+    setWindowIcon(QIcon(QStringLiteral(":/kurvato/icon.png")));
+    auto* client = new QWidget(this);
+    setCentralWidget(client);
+    createControls(*client);
+    createMenu();
+    connectMenu();
+    setTabOrders();
+    fixClientSize(*client);
+    FormCreate();
+}
+
+void TMainProgram::createControls(QWidget& client) {
+    ksystempanel = placed(new QFrame(&client), "ksystempanel", {10, 10, 340, 340});
+    ksystempanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    ksystempanel->setMouseTracking(true);
+    ksystem = placed(new toolkit::PaintBox(surface_, ksystempanel), "ksystem", {20, 20, 301, 301});
+
+    Koordinatensystem = placed(new QGroupBox(QStringLiteral("Koordinatensystem"), &client),
+                               "Koordinatensystem", {370, 10, 140, 130});
+    Label1 = fixedLabel(Koordinatensystem, "Label1", "xmin:", {10, 20, 28, 17});
+    Label2 = sizedLabel(Koordinatensystem, "Label2", "xmax:", {80, 20});
+    Label3 = fixedLabel(Koordinatensystem, "Label3", "ymin", {10, 70, 21, 13});
+    Label4 = fixedLabel(Koordinatensystem, "Label4", "ymax", {80, 70, 28, 13});
+    edxmin = boundEdit(Koordinatensystem, "edxmin", "-10", {10, 40});
+    edxmax = boundEdit(Koordinatensystem, "edxmax", "10", {80, 40});
+    edymin = boundEdit(Koordinatensystem, "edymin", "-10", {9, 90});
+    edymax = boundEdit(Koordinatensystem, "edymax", "10", {80, 90});
+
+    GroupBox1 = placed(new QGroupBox(QStringLiteral("Funktion"), &client), "GroupBox1",
+                       {370, 155, 140, 195});
+    Label5 = sizedLabel(GroupBox1, "Label5", "x^5", {10, 20});
+    Label6 = sizedLabel(GroupBox1, "Label6", "x^4", {80, 20});
+    Label7 = sizedLabel(GroupBox1, "Label7", "x^3", {10, 70});
+    Label8 = sizedLabel(GroupBox1, "Label8", "x^2", {80, 70});
+    Label9 = sizedLabel(GroupBox1, "Label9", "x", {14, 120});
+    Label10 = sizedLabel(GroupBox1, "Label10", "a", {80, 120});
+    spx5 = coefficientEdit(GroupBox1, "spx5", {10, 40});
+    spx4 = coefficientEdit(GroupBox1, "spx4", {80, 40});
+    spx3 = coefficientEdit(GroupBox1, "spx3", {10, 90});
+    spx2 = coefficientEdit(GroupBox1, "spx2", {80, 90});
+    spx = coefficientEdit(GroupBox1, "spx", {10, 140});
+    spa = coefficientEdit(GroupBox1, "spa", {80, 140});
+
+    Button1 = button(&client, "Button1", "&Berechnen", {370, 360});
+    Button2 = button(&client, "Button2", "&Hilfspunkte einblenden", {370, 395});
+    Button2->setEnabled(false);
+
+    Label11 = fixedLabel(&client, "Label11", "Funktion:", {10, 365, 47, 17});
+    Lafunktion = fixedLabel(&client, "Lafunktion", "", {70, 365, 275, 17});
+    Label12 = fixedLabel(&client, "Label12", "Position:", {10, 395, 40, 17});
+    Laposition = fixedLabel(&client, "Laposition", "", {70, 395, 275, 17});
+}
+
+void TMainProgram::createMenu() {
+    MainMenu1 = menuBar();
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    Prog1 = submenu(MainMenu1, "Prog1", "&Programm");
+    Optionen1 = menuItem(Prog1, "Optionen1", "&Optionen", Qt::Key_F10);
+    AndereFunktionenplotten1 =
+        menuItem(Prog1, "AndereFunktionenplotten1", "&Andere Funktionen plotten", Qt::Key_F2);
+    SinusCosinusaddieren1 =
+        menuItem(Prog1, "SinusCosinusaddieren1", "&Sinus/Cosinus addieren", Qt::Key_F3);
+    AnderePolynomeplotten1 =
+        menuItem(Prog1, "AnderePolynomeplotten1", "Andere &Polynome plotten", Qt::Key_F4);
+    Beenden1 = menuItem(Prog1, "Beenden1", "&Beenden", QKeySequence());
+    Hilfe1 = submenu(MainMenu1, "Hilfe1", "&?");
+    Hilfe2 = menuItem(Hilfe1, "Hilfe2", "&Hilfe", Qt::Key_F1);
+    Info1 = menuItem(Hilfe1, "Info1", "&Info", Qt::Key_F12);
+}
+
+void TMainProgram::connectMenu() {
+    connect(Optionen1, &QAction::triggered, this, &TMainProgram::Optionen1Click);
+    connect(AndereFunktionenplotten1, &QAction::triggered, this,
+            &TMainProgram::AndereFunktionenplotten1Click);
+    connect(SinusCosinusaddieren1, &QAction::triggered, this,
+            &TMainProgram::SinusCosinusaddieren1Click);
+    connect(AnderePolynomeplotten1, &QAction::triggered, this,
+            &TMainProgram::AnderePolynomeplotten1Click);
+    connect(Beenden1, &QAction::triggered, this, &TMainProgram::Beenden1Click);
+    connect(Hilfe2, &QAction::triggered, this, &TMainProgram::Hilfe2Click);
+    connect(Info1, &QAction::triggered, this, &TMainProgram::Info1Click);
+}
+
+// Panels and group boxes take no focus; what remains, in the order of each
+// parent in turn, is one chain.
+void TMainProgram::setTabOrders() {
+    const std::initializer_list<QWidget*> chain = {
+        edxmin, edxmax, edymin, edymax, spx5, spx4, spx3, spx2, spx, spa, Button1, Button2};
+    QWidget* previous = nullptr;
+    for (QWidget* next : chain) {
+        if (previous) QWidget::setTabOrder(previous, next);
+        previous = next;
+    }
+}
+
+void TMainProgram::plot(plot::Ext x, plot::Ext y, plot::Colour colour) {
+    plot::plotPoint(PlotState, surface_, x, y, colour);
+    ksystem->refresh();
+}
+
+void TMainProgram::init() {
+    const std::string xmin = toolkit::toUtf8(edxmin->text());
+    const std::string xmax = toolkit::toUtf8(edxmax->text());
+    const std::string ymin = toolkit::toUtf8(edymin->text());
+    const std::string ymax = toolkit::toUtf8(edymax->text());
+    if (!plot::initPlot(PlotState, surface_, {xmin, xmax, ymin, ymax}))
+        Lafunktion->setText(QString::fromUtf8(plot::messages::kInvalidBounds));
+    ksystem->refresh();
+}
+
+void TMainProgram::Beenden1Click() {
+    QGuiApplication::quit();
+}
+
+void TMainProgram::Info1Click() {
+    AboutBox->exec();
+}
+
+void TMainProgram::Hilfe2Click() {
+    Hilfe->exec();
+}
+
+void TMainProgram::AndereFunktionenplotten1Click() {
+    showModeless(*anderefunktionen);
+}
+
+void TMainProgram::SinusCosinusaddieren1Click() {
+    showModeless(*anderefunktionen2);
+}
+
+void TMainProgram::AnderePolynomeplotten1Click() {
+    showModeless(*anderepolynome);
+}
+
+void TMainProgram::Optionen1Click() {
+    optionen->exec();
+}
+
+void TMainProgram::FormCreate() {
+    PlotState.hilfspunkte = 20;
+}
+
+void TMainProgram::closeEvent(QCloseEvent* event) {
+    toolkit::MainForm::closeEvent(event);
+    QGuiApplication::quit();
+}

@@ -1,0 +1,118 @@
+// The main window: the drawing surface in its panel, the coordinate window's
+// bounds, the spin edits of the main polynomial, the main menu, and the
+// operations that every drawing command shares (`init`, `plot`, `plotkurve`).
+#pragma once
+
+#include <QAction>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <utility>
+
+#include "plot/curve.h"
+#include "plot/extended.h"
+#include "plot/messages.h"
+#include "plot/plotstate.h"
+#include "plot/surface.h"
+#include "toolkit/form.h"
+#include "toolkit/paintbox.h"
+#include "toolkit/spinedit.h"
+
+class QCloseEvent;
+
+class TMainProgram : public toolkit::MainForm {
+    Q_OBJECT
+
+public:
+    TMainProgram();
+
+    QFrame* ksystempanel;
+    toolkit::PaintBox* ksystem;
+    QGroupBox* Koordinatensystem;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QLabel* Label4;
+    QLineEdit* edxmin;
+    QLineEdit* edxmax;
+    QLineEdit* edymin;
+    QLineEdit* edymax;
+    QGroupBox* GroupBox1;
+    QLabel* Label5;
+    QLabel* Label6;
+    QLabel* Label7;
+    QLabel* Label8;
+    QLabel* Label9;
+    QLabel* Label10;
+    toolkit::SpinEdit* spx5;
+    toolkit::SpinEdit* spx4;
+    toolkit::SpinEdit* spx3;
+    toolkit::SpinEdit* spx2;
+    toolkit::SpinEdit* spx;
+    toolkit::SpinEdit* spa;
+    QPushButton* Button1;
+    QPushButton* Button2;
+    QLabel* Label11;
+    QLabel* Lafunktion;
+    QLabel* Label12;
+    QLabel* Laposition;
+
+    QMenuBar* MainMenu1;
+    QMenu* Prog1;
+    QAction* Optionen1;
+    QAction* AndereFunktionenplotten1;
+    QAction* SinusCosinusaddieren1;
+    QAction* AnderePolynomeplotten1;
+    QAction* Beenden1;
+    QMenu* Hilfe1;
+    QAction* Hilfe2;
+    QAction* Info1;
+
+    /// Colours the pixel of graph point (x, y); a rounding failure passes to the caller.
+    void plot(plot::Ext x, plot::Ext y, plot::Colour colour);
+    /// Clears the surface, reads and checks the four bounds, derives the scales
+    /// and draws the axes; a failure shows only in `Lafunktion`.
+    void init();
+    /// Samples f at 101 points across the x range and draws its curve; an
+    /// arithmetic failure passes to the caller with nothing of the curve drawn.
+    template <class F>
+    void plotkurve(F&& f);
+
+    void Beenden1Click();
+    void Info1Click();
+    void Hilfe2Click();
+    void AndereFunktionenplotten1Click();
+    void SinusCosinusaddieren1Click();
+    void AnderePolynomeplotten1Click();
+    void Optionen1Click();
+    void FormCreate();
+
+    const plot::Surface& surface() const { return surface_; }
+
+protected:
+    /// The close button ends the program, also while modeless dialogs are open.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createControls(QWidget& client);
+    void createMenu();
+    void connectMenu();
+    void setTabOrders();
+
+    plot::Surface surface_;
+};
+
+extern TMainProgram* MainProgram;
+extern plot::TPlotState PlotState;
+
+template <class F>
+void TMainProgram::plotkurve(F&& f) {
+    if (plot::plotkurve(PlotState, surface_, std::forward<F>(f)) ==
+        plot::CurveOutcome::InvalidBounds)
+        Lafunktion->setText(QString::fromUtf8(plot::messages::kInvalidBounds));
+    ksystem->refresh();
+}

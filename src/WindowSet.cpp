@@ -1,0 +1,39 @@
+#include "WindowSet.h"
+
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "Unit5.h"
+#include "Unit6.h"
+#include "Unit7.h"
+
+namespace {
+
+template <class Window>
+void destroy(Window*& window) {
+    delete window;
+    window = nullptr;
+}
+
+}  // namespace
+
+void createWindows() {
+    MainProgram = new TMainProgram;
+    AboutBox = new TAboutBox;
+    Hilfe = new THilfe;
+    anderefunktionen = new Tanderefunktionen;
+    anderefunktionen2 = new Tanderefunktionen2;
+    anderepolynome = new Tanderepolynome;
+    optionen = new Toptionen;
+}
+
+void destroyWindows() {
+    destroy(optionen);
+    destroy(anderepolynome);
+    destroy(anderefunktionen2);
+    destroy(anderefunktionen);
+    destroy(Hilfe);
+    destroy(AboutBox);
+    destroy(MainProgram);
+}

@@ -1,0 +1,10 @@
+// The program's seven windows: created once at start, in their fixed order,
+// and destroyed together at the end.
+#pragma once
+
+/// Creates MainProgram, AboutBox, Hilfe, anderefunktionen, anderefunktionen2,
+/// anderepolynome and optionen, in this order, all hidden, and sets their references.
+void createWindows();
+
+/// Destroys the seven windows, the last created first, and clears their references.
+void destroyWindows();
