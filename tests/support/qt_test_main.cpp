@@ -1,11 +1,13 @@
-// Runs GoogleTest inside one QApplication, on whatever platform the
-// environment names (the tests set the offscreen platform).
+// Runs GoogleTest inside one application object of the program's own kind, so
+// that failures escaping an event handler reach the default error report as
+// they do in the program, on whatever platform the environment names (the tests
+// set the offscreen platform).
 #include <gtest/gtest.h>
 
-#include <QApplication>
+#include "toolkit/application.h"
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
-    QApplication app(argc, argv);
+    toolkit::Application app(argc, argv);
     return RUN_ALL_TESTS();
 }
