@@ -5,10 +5,15 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 
+class QEvent;
+class QKeyEvent;
+class QResizeEvent;
 class QToolButton;
 class QTimer;
 
@@ -18,7 +23,9 @@ class SpinEdit : public QWidget {
     Q_OBJECT
 
 public:
+    /// Starts with the text of 0, or of the nearer limit when 0 lies outside the range.
     SpinEdit(std::int32_t minimum, std::int32_t maximum, QWidget* parent = nullptr);
+    ~SpinEdit() override;
 
     /// The text read by the integer parser; the minimum where it cannot be read.
     std::int32_t value() const;
@@ -33,6 +40,14 @@ public:
     QLineEdit* editor() const { return edit_; }
     QToolButton* upButton() const { return up_; }
     QToolButton* downButton() const { return down_; }
+    /// Drives the repeat of a held arrow button: first after kRepeatDelayMs, then every
+    /// kRepeatIntervalMs.
+    QTimer* repeatTimer() const { return repeat_; }
+
+    /// What a refused key does; the platform's beep unless replaced.
+    void setBeep(std::function<void()> beep);
+
+    QSize sizeHint() const override;
 
     static constexpr int kRepeatDelayMs = 400;
     static constexpr int kRepeatIntervalMs = 100;
@@ -40,12 +55,28 @@ public:
 signals:
     void changed();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void step(int direction);
+    /// True when the key was dealt with here and must not reach the line edit.
+    bool handleKey(const QKeyEvent& key);
+    void limitToRange();
+    void startRepeat(QToolButton* button);
+    void repeatStep();
+    void stopRepeat();
+    void placeButtons();
+
     QLineEdit* edit_;
     QToolButton* up_;
     QToolButton* down_;
+    QTimer* repeat_;
     std::int32_t minimum_;
     std::int32_t maximum_;
+    QToolButton* held_ = nullptr;
+    std::function<void()> beep_;
 };
 
 }  // namespace toolkit
