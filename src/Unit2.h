@@ -1,5 +1,7 @@
-// The About window: the program's picture and five lines about it, white on black.
+// The About window: the program's picture and its lines, white and bold on black.
 #pragma once
+
+#include <QLabel>
 
 #include "toolkit/form.h"
 
@@ -8,6 +10,13 @@ class TAboutBox : public toolkit::DialogForm {
 
 public:
     TAboutBox();
+
+    QLabel* Image1;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QLabel* Label4;
+    QLabel* Label5;
 };
 
 extern TAboutBox* AboutBox;

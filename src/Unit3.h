@@ -1,5 +1,7 @@
-// The help window: a fixed German help text in a read-only memo.
+// The help window: the fixed German help text in a read-only memo.
 #pragma once
+
+#include <QPlainTextEdit>
 
 #include "toolkit/form.h"
 
@@ -8,6 +10,8 @@ class THilfe : public toolkit::DialogForm {
 
 public:
     THilfe();
+
+    QPlainTextEdit* Memo1;
 };
 
 extern THilfe* Hilfe;

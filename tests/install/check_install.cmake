@@ -1,0 +1,55 @@
+# Installs the build into a staging directory as into /usr and checks the tree it leaves.
+file(REMOVE_RECURSE ${STAGE_DIR})
+execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env DESTDIR=${STAGE_DIR}
+        ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix /usr
+    OUTPUT_QUIET
+    RESULT_VARIABLE install_result)
+if(NOT install_result EQUAL 0)
+    message(FATAL_ERROR "install failed: ${install_result}")
+endif()
+
+set(expected
+    usr/bin/kurvato
+    usr/share/applications/com.example.Kurvato.desktop
+    usr/share/icons/hicolor/128x128/apps/kurvato.png
+    usr/share/icons/hicolor/256x256/apps/kurvato.png
+    usr/share/icons/hicolor/48x48/apps/kurvato.png
+    usr/share/icons/hicolor/64x64/apps/kurvato.png
+    usr/share/metainfo/com.example.Kurvato.metainfo.xml)
+file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE ${STAGE_DIR} ${STAGE_DIR}/*)
+list(SORT installed)
+if(NOT installed STREQUAL expected)
+    string(REPLACE ";" "\n  " installed_lines "${installed}")
+    string(REPLACE ";" "\n  " expected_lines "${expected}")
+    message(FATAL_ERROR "installed:\n  ${installed_lines}\nexpected:\n  ${expected_lines}")
+endif()
+
+execute_process(COMMAND test -x ${STAGE_DIR}/usr/bin/kurvato RESULT_VARIABLE not_executable)
+if(NOT not_executable EQUAL 0)
+    message(FATAL_ERROR "usr/bin/kurvato is not executable")
+endif()
+
+foreach(size 48 64 128 256)
+    if(size EQUAL 256)
+        set(source ${RESOURCES_DIR}/kurvato.png)
+    else()
+        set(source ${RESOURCES_DIR}/kurvato-${size}.png)
+    endif()
+    set(target ${STAGE_DIR}/usr/share/icons/hicolor/${size}x${size}/apps/kurvato.png)
+    file(SHA256 ${source} source_hash)
+    file(SHA256 ${target} target_hash)
+    if(NOT source_hash STREQUAL target_hash)
+        message(FATAL_ERROR "the ${size}x${size} icon is not ${source}")
+    endif()
+endforeach()
+
+# The installed pieces must find each other: metainfo, desktop entry and icon.
+execute_process(
+    COMMAND ${APPSTREAMCLI} validate-tree --no-net ${STAGE_DIR}
+    RESULT_VARIABLE tree_result
+    OUTPUT_VARIABLE tree_output
+    ERROR_VARIABLE tree_output)
+if(NOT tree_result EQUAL 0)
+    message(FATAL_ERROR "the installed tree does not validate:\n${tree_output}")
+endif()
