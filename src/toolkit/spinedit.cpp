@@ -77,7 +77,6 @@ SpinEdit::SpinEdit(std::int32_t minimum, std::int32_t maximum, QWidget* parent)
 
     // Coarse timers fire up to 5 % early; the repeat has to keep its 400 and 100 ms.
     repeat_->setTimerType(Qt::PreciseTimer);
-    repeat_->setSingleShot(true);
 
     connect(edit_, &QLineEdit::textChanged, this, &SpinEdit::changed);
     connect(up_, &QToolButton::pressed, this, [this] { startRepeat(up_); });
@@ -170,23 +169,29 @@ void SpinEdit::limitToRange() {
     if (limited != *read) setText(fromUtf8(plot::writeInteger(limited)));
 }
 
-// The step comes first and the timer after it, and only while the button is
-// still down: a change handler may run a modal loop in which the button is let go.
+// The first step comes before the timer starts, so a change handler that
+// fails leaves no repeat behind.
 void SpinEdit::startRepeat(QToolButton* button) {
     edit_->setFocus(Qt::MouseFocusReason);
     held_ = button;
     step(button == up_ ? 1 : -1);
-    if (held_ == button && button->isDown()) repeat_->start(kRepeatDelayMs);
+    repeat_->start(kRepeatDelayMs);
 }
 
+// The timer runs on between the repeats, so they keep their interval however
+// long a redraw takes; a step whose change handler fails ends them.
 void SpinEdit::repeatStep() {
-    QToolButton* button = held_;
-    if (!button || !button->isDown()) {
+    if (!held_ || !held_->isDown()) {
         stopRepeat();
         return;
     }
-    step(button == up_ ? 1 : -1);
-    if (held_ == button && button->isDown()) repeat_->start(kRepeatIntervalMs);
+    if (repeat_->interval() != kRepeatIntervalMs) repeat_->setInterval(kRepeatIntervalMs);
+    try {
+        step(held_ == up_ ? 1 : -1);
+    } catch (...) {
+        stopRepeat();
+        throw;
+    }
 }
 
 void SpinEdit::stopRepeat() {

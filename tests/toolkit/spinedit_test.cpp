@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -220,6 +221,17 @@ TEST_F(SpinEditTest, RepeatEndsWhenTheButtonIsNoLongerDown) {
     spin->upButton()->setDown(false);
     fireRepeat();
     EXPECT_EQ(spin->text(), "1");
+    EXPECT_FALSE(spin->repeatTimer()->isActive());
+}
+
+TEST_F(SpinEditTest, AFailingChangeHandlerEndsTheRepeat) {
+    start("0");
+    QTest::mousePress(spin->upButton(), Qt::LeftButton);
+    QObject::connect(spin, &SpinEdit::changed, [] { throw std::runtime_error("redraw failed"); });
+    // Emitted directly rather than through the event loop, so the failure
+    // reaches this test instead of the application's error report.
+    EXPECT_THROW(QMetaObject::invokeMethod(spin->repeatTimer(), "timeout"), std::runtime_error);
+    EXPECT_EQ(spin->text(), "2");
     EXPECT_FALSE(spin->repeatTimer()->isActive());
 }
 
