@@ -117,13 +117,16 @@ TEST_F(HelpWindow, WrapsAtItsWidthAndNeverScrollsSideways) {
 
     // Laid out at the memo's width, no visual line is wider than the memo shows.
     const qreal width = memo.viewport()->width();
+    int wrapped = 0;
     for (QTextBlock block = memo.document()->begin(); block.isValid(); block = block.next()) {
         const QTextLayout& layout = *block.layout();
+        if (layout.lineCount() > 1) ++wrapped;
         for (int i = 0; i < layout.lineCount(); ++i) {
             EXPECT_LE(layout.lineAt(i).naturalTextWidth(), width)
                 << "line " << block.blockNumber() + 1;
         }
     }
+    EXPECT_GT(wrapped, 0) << "some lines are longer than the memo is wide";
 }
 
 // --- About window ------------------------------------------------------------------------
