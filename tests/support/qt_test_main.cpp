@@ -1,13 +1,14 @@
 // Runs GoogleTest inside one application object of the program's own kind, so
 // that failures escaping an event handler reach the default error report as
-// they do in the program, on whatever platform the environment names (the tests
-// set the offscreen platform).
+// they do in the program. The platform is offscreen unless the environment
+// names another (test discovery runs the binary without the tests' environment).
 #include <gtest/gtest.h>
 
 #include "toolkit/application.h"
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     toolkit::Application app(argc, argv);
     return RUN_ALL_TESTS();
 }
