@@ -75,9 +75,11 @@ QPushButton* button(QWidget* parent, const char* name, const char* caption, cons
     return placed(new QPushButton(QString::fromUtf8(caption), parent), name, {at, QSize(140, 25)});
 }
 
+// A popup is a window of its own and does not inherit the bar's font by itself.
 QMenu* submenu(QMenuBar* bar, const char* name, const char* caption) {
     QMenu* menu = bar->addMenu(QString::fromUtf8(caption));
     menu->setObjectName(QString::fromLatin1(name));
+    menu->setFont(bar->font());
     return menu;
 }
 

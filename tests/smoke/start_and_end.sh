@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Starts the real program on a fresh X server, waits until its main window
+# maps, opens a modeless dialog with F2, ends the program with "&Beenden" from
+# the menu (Alt+P, B) and checks that it exits cleanly.
+# Usage: start_and_end.sh PATH-TO-PROGRAM
+set -euo pipefail
+
+program=$1
+title='^Kurvato v0\.9b'
+work=$(mktemp -d)
+xvfb_pid=
+program_pid=
+
+cleanup() {
+    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "smoke: $*" >&2
+    exit 1
+}
+
+# Xvfb picks a free display itself and writes its number once it accepts clients.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+    sleep 0.1
+done
+[ -s "$work/display" ] || fail "Xvfb gave no display number"
+export DISPLAY=":$(head -n1 "$work/display")"
+export QT_QPA_PLATFORM=xcb
+export XDG_RUNTIME_DIR="$work"
+
+"$program" >"$work/program.log" 2>&1 &
+program_pid=$!
+
+window=$(timeout 20 xdotool search --sync --onlyvisible --name "$title" | head -n1) ||
+    fail "no window titled \"Kurvato v0.9b ...\" mapped"
+echo "smoke: main window $window is \"$(xdotool getwindowname "$window")\""
+
+xdotool windowfocus --sync "$window"
+xdotool key --clearmodifiers F2
+timeout 10 xdotool search --sync --onlyvisible --name '^Andere Funktionen plotten$' >/dev/null ||
+    fail "F2 did not open \"Andere Funktionen plotten\""
+
+# The menu opens asynchronously; should "b" arrive before it, the next round
+# opens it again.
+for _ in 1 2 3 4 5; do
+    xdotool windowfocus --sync "$window" 2>/dev/null || break
+    xdotool key --clearmodifiers alt+p
+    sleep 0.3
+    xdotool key --clearmodifiers b
+    for _ in $(seq 20); do
+        kill -0 "$program_pid" 2>/dev/null || break 2
+        sleep 0.1
+    done
+done
+kill -0 "$program_pid" 2>/dev/null && fail "the program is still running after \"&Beenden\""
+status=0
+wait "$program_pid" || status=$?
+program_pid=
+[ "$status" -eq 0 ] || fail "the program exited with $status: $(cat "$work/program.log")"
+echo "smoke: the program ended with exit status 0"
