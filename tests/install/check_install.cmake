@@ -44,7 +44,21 @@ foreach(size 48 64 128 256)
     endif()
 endforeach()
 
-# The installed pieces must find each other: metainfo, desktop entry and icon.
+# The installed pieces must find each other: the desktop entry names the program and the
+# icon, the metainfo names the desktop entry.
+set(desktop_entry ${STAGE_DIR}/usr/share/applications/com.example.Kurvato.desktop)
+file(STRINGS ${desktop_entry} exec_line REGEX "^Exec=")
+file(STRINGS ${desktop_entry} icon_line REGEX "^Icon=")
+string(REGEX REPLACE "^Exec=([^ ]*).*" "\\1" exec_name "${exec_line}")
+string(REGEX REPLACE "^Icon=" "" icon_name "${icon_line}")
+if(NOT EXISTS ${STAGE_DIR}/usr/bin/${exec_name})
+    message(FATAL_ERROR "the desktop entry starts '${exec_name}', which is not installed")
+endif()
+foreach(size 48 64 128 256)
+    if(NOT EXISTS ${STAGE_DIR}/usr/share/icons/hicolor/${size}x${size}/apps/${icon_name}.png)
+        message(FATAL_ERROR "the desktop entry's icon '${icon_name}' has no ${size}x${size} file")
+    endif()
+endforeach()
 execute_process(
     COMMAND ${APPSTREAMCLI} validate-tree --no-net ${STAGE_DIR}
     RESULT_VARIABLE tree_result
