@@ -17,6 +17,9 @@ public:
     QLabel* Label3;
     QLabel* Label4;
     QLabel* Label5;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 extern TAboutBox* AboutBox;

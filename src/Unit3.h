@@ -12,6 +12,9 @@ public:
     THilfe();
 
     QPlainTextEdit* Memo1;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 extern THilfe* Hilfe;

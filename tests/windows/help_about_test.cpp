@@ -256,4 +256,18 @@ TEST(InformationWindows, HaveADialogFrameWithTheCloseButtonOnly) {
     }
 }
 
+TEST(InformationWindows, CloseOnlyThroughTheTitleBar) {
+    TAboutBox about;
+    THilfe help;
+    for (QWidget* window : {static_cast<QWidget*>(&about), static_cast<QWidget*>(&help)}) {
+        const std::string name = window->windowTitle().toStdString();
+        ASSERT_TRUE(showAndWait(*window)) << name;
+        QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+        QTest::keyClick(target, Qt::Key_Escape);
+        EXPECT_TRUE(window->isVisible()) << name << ": Escape leaves it open";
+        EXPECT_TRUE(window->close()) << name;
+        EXPECT_FALSE(window->isVisible()) << name << ": the close box hides it";
+    }
+}
+
 }  // namespace
