@@ -12,6 +12,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 
 namespace plot {
 namespace {
@@ -410,11 +411,15 @@ TEST(WriteFloat, SwitchPointsBetweenFixedAndScientific) {
 }
 
 TEST(WriteFloat, TiesAtTheFifteenthDigitGoToEven) {
-    // 0.5 and 2.5 at the sixteenth significant place are exact in binary.
+    // A 5 in the sixteenth significant place, exact in binary, is a true tie.
     const WriteCase cases[] = {
         {100000000000000.5L, "100000000000000"},
         {100000000000001.5L, "100000000000002"},
         {-100000000000002.5L, "-100000000000002"},
+        {1000000000000005.0L, "1E15"},
+        {1000000000000015.0L, "1,00000000000002E15"},
+        {-1000000000000025.0L, "-1,00000000000002E15"},
+        {1000000000000025.0e3L, "1,00000000000002E18"},
     };
     for (const WriteCase& c : cases) expectWrites(c);
 }
