@@ -1,0 +1,123 @@
+// The paint box: pixel-exact showing of its surface, repainting only after a
+// change, pointer movements in surface pixels.
+#include "toolkit/paintbox.h"
+
+#include <gtest/gtest.h>
+
+#include <QEvent>
+#include <QImage>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "plot/surface.h"
+
+namespace {
+
+constexpr plot::Colour kFace = 0x1E2D3C;
+
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+class PaintBoxTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        box.installEventFilter(&counter);
+        box.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return counter.paints > 0; }));
+        settle();
+        counter.paints = 0;
+    }
+
+    static void settle() {
+        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    }
+
+    // The picture painted onto a target with alpha, where a pixel that is not
+    // opaque would let the transparent background through.
+    QImage shown() {
+        QImage target(box.size(), QImage::Format_ARGB32_Premultiplied);
+        target.fill(Qt::transparent);
+        box.render(&target);
+        return target;
+    }
+
+    plot::Surface surface{kFace};
+    toolkit::PaintBox box{surface};
+    PaintCounter counter;
+};
+
+TEST_F(PaintBoxTest, Is301PixelsSquareWithTheCrossHair) {
+    EXPECT_EQ(box.size(), QSize(301, 301));
+    EXPECT_EQ(box.minimumSize(), box.maximumSize());
+    EXPECT_EQ(box.cursor().shape(), Qt::CrossCursor);
+    EXPECT_TRUE(box.hasMouseTracking());
+    EXPECT_EQ(&box.surface(), &surface);
+}
+
+TEST_F(PaintBoxTest, ShowsTheSurfacePixelForPixelAndOpaque) {
+    const QImage before = shown();
+    ASSERT_EQ(before.size(), QSize(301, 301));
+    for (int y = 0; y < 301; ++y) {
+        for (int x = 0; x < 301; ++x)
+            ASSERT_EQ(before.pixel(x, y), 0xFF000000u | kFace) << x << "," << y;
+    }
+    struct Dot {
+        int x, y;
+        plot::Colour colour;
+    };
+    const Dot dots[] = {{0, 0, plot::kBlack},
+                        {300, 0, plot::kBlue},
+                        {0, 300, plot::kWhite},
+                        {300, 300, 0x123456},
+                        {150, 149, 0xFEDCBA}};
+    for (const Dot& d : dots) surface.setPixel(d.x, d.y, d.colour);
+    box.refresh();
+    const QImage after = shown();
+    for (const Dot& d : dots) {
+        EXPECT_EQ(after.pixel(d.x, d.y), 0xFF000000u | d.colour) << d.x << "," << d.y;
+    }
+    EXPECT_EQ(after.pixel(1, 0), 0xFF000000u | kFace);
+    EXPECT_EQ(after.pixel(150, 150), 0xFF000000u | kFace);
+}
+
+TEST_F(PaintBoxTest, RepaintsOnlyAfterTheSurfaceChanged) {
+    box.refresh();
+    settle();
+    EXPECT_EQ(counter.paints, 0) << "repainted an unchanged surface";
+
+    surface.setPixel(10, 10, plot::kBlack);
+    surface.setPixel(11, 10, plot::kBlack);
+    box.refresh();
+    box.refresh();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return counter.paints > 0; }));
+    settle();
+    EXPECT_EQ(counter.paints, 1);
+
+    box.refresh();
+    settle();
+    EXPECT_EQ(counter.paints, 1) << "repainted again without a change";
+}
+
+TEST_F(PaintBoxTest, ReportsPointerMovesInSurfacePixels) {
+    QSignalSpy moves(&box, &toolkit::PaintBox::mouseMoved);
+    // (0, 0) itself cannot be given: QTest takes a null point for the widget's centre.
+    const QPoint points[] = {{0, 1}, {151, 149}, {300, 300}, {300, 0}, {7, 290}};
+    for (const QPoint& p : points) QTest::mouseMove(&box, p);
+    ASSERT_EQ(moves.size(), static_cast<qsizetype>(std::size(points)));
+    for (std::size_t i = 0; i < std::size(points); ++i) {
+        const QList<QVariant>& args = moves[static_cast<qsizetype>(i)];
+        EXPECT_EQ(args.at(0).toInt(), points[i].x());
+        EXPECT_EQ(args.at(1).toInt(), points[i].y());
+    }
+}
+
+}  // namespace

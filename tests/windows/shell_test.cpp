@@ -1,0 +1,671 @@
+// The application shell: the window set, the main window's layout and menu,
+// the function-key shortcuts, the end of the program and the default error report.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPalette>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "Unit5.h"
+#include "Unit6.h"
+#include "Unit7.h"
+#include "WindowSet.h"
+#include "plot/extended.h"
+#include "plot/messages.h"
+#include "plot/plotstate.h"
+#include "plot/surface.h"
+#include "toolkit/form.h"
+#include "toolkit/spinedit.h"
+#include "windowset.h"
+
+namespace {
+
+using windowtest::ModalWatch;
+using windowtest::showActive;
+using windowtest::WindowSetTest;
+
+QString utf8(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+struct WindowRow {
+    const char* name;
+    QWidget* (*window)();
+    const char* caption;
+    QSize clientSize;
+};
+
+std::vector<WindowRow> windowTable() {
+    return {
+        {"MainProgram",
+         []() -> QWidget* { return MainProgram; },
+         "Kurvato v0.9b - Funktionsplotter für die Schule",
+         {522, 434}},
+        {"AboutBox", []() -> QWidget* { return AboutBox; }, "Info", {339, 215}},
+        {"Hilfe", []() -> QWidget* { return Hilfe; }, "Hilfe", {372, 284}},
+        {"anderefunktionen",
+         []() -> QWidget* { return anderefunktionen; },
+         "Andere Funktionen plotten",
+         {206, 194}},
+        {"anderefunktionen2",
+         []() -> QWidget* { return anderefunktionen2; },
+         "Sinus/Cosinus addieren",
+         {189, 152}},
+        {"anderepolynome", []() -> QWidget* { return anderepolynome; }, "Polynome", {233, 249}},
+        {"optionen", []() -> QWidget* { return optionen; }, "Optionen", {188, 120}},
+    };
+}
+
+using ShellTest = WindowSetTest;
+
+TEST_F(ShellTest, SevenWindowsCreatedHiddenWithCaptionsSizesAndFrames) {
+    for (const WindowRow& row : windowTable()) {
+        QWidget* window = row.window();
+        ASSERT_NE(window, nullptr) << row.name;
+        EXPECT_TRUE(window->isWindow()) << row.name;
+        EXPECT_FALSE(window->isVisible()) << row.name;
+        EXPECT_EQ(window->windowTitle(), utf8(row.caption)) << row.name;
+        EXPECT_EQ(window->minimumSize(), window->maximumSize()) << row.name << " can be resized";
+        const Qt::WindowFlags flags = window->windowFlags();
+        EXPECT_TRUE(flags & Qt::WindowCloseButtonHint) << row.name;
+        EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint) << row.name;
+        EXPECT_FALSE(flags & Qt::WindowContextHelpButtonHint) << row.name;
+        if (window == MainProgram) {
+            EXPECT_EQ(MainProgram->centralWidget()->size(), row.clientSize);
+            EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Window);
+            EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
+            EXPECT_TRUE(flags & Qt::WindowSystemMenuHint);
+        } else {
+            EXPECT_EQ(window->size(), row.clientSize) << row.name;
+            EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog) << row.name;
+            EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint) << row.name;
+        }
+    }
+}
+
+TEST_F(ShellTest, MainWindowCarriesTheMenuAboveItsClientArea) {
+    const QWidget* client = MainProgram->centralWidget();
+    EXPECT_EQ(client->y(), MainProgram->menuBar()->height());
+    EXPECT_EQ(client->x(), 0);
+    EXPECT_EQ(MainProgram->size(), QSize(522, 434 + MainProgram->menuBar()->height()));
+}
+
+// Posted events are delivered in the order they were posted, and every widget
+// posts its polish request when it is constructed: the windows' requests
+// therefore arrive in the order in which the windows were created.
+class WindowCreationOrder : public QObject {
+public:
+    std::vector<QWidget*> windows;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::PolishRequest) {
+            auto* widget = qobject_cast<QWidget*>(watched);
+            if (widget && widget->isWindow() && !widget->parentWidget()) windows.push_back(widget);
+        }
+        return false;
+    }
+};
+
+TEST_F(ShellTest, WindowsAreCreatedInTheirFixedOrder) {
+    destroyWindows();
+    WindowCreationOrder order;
+    qApp->installEventFilter(&order);
+    createWindows();
+    QCoreApplication::sendPostedEvents();
+    qApp->removeEventFilter(&order);
+    std::vector<QWidget*> expected;
+    for (const WindowRow& row : windowTable()) expected.push_back(row.window());
+    EXPECT_EQ(order.windows, expected);
+}
+
+TEST_F(ShellTest, DestroyingTheWindowsClearsEveryReference) {
+    destroyWindows();
+    for (const WindowRow& row : windowTable()) EXPECT_EQ(row.window(), nullptr) << row.name;
+    createWindows();
+}
+
+TEST_F(ShellTest, CreationSetsOnlyTheHelperPointCount) {
+    EXPECT_EQ(PlotState.hilfspunkte, 20);
+    plot::TPlotState others = PlotState;
+    others.hilfspunkte = 0;
+    const plot::TPlotState zero;
+    EXPECT_EQ(others.bereit, zero.bereit);
+    EXPECT_EQ(others.xmin, 0);
+    EXPECT_EQ(others.xmax, 0);
+    EXPECT_EQ(others.ymin, 0);
+    EXPECT_EQ(others.ymax, 0);
+    EXPECT_EQ(others.xlaenge, 0);
+    EXPECT_EQ(others.ylaenge, 0);
+    EXPECT_EQ(others.xfaktor, 0.0L);
+    EXPECT_EQ(others.yfaktor, 0.0L);
+    EXPECT_EQ(others.xnull, 0.0L);
+    EXPECT_EQ(others.ynull, 0.0L);
+}
+
+QString captionOf(const QWidget* widget) {
+    if (auto* label = qobject_cast<const QLabel*>(widget)) return label->text();
+    if (auto* box = qobject_cast<const QGroupBox*>(widget)) return box->title();
+    if (auto* button = qobject_cast<const QAbstractButton*>(widget)) return button->text();
+    if (auto* edit = qobject_cast<const QLineEdit*>(widget)) return edit->text();
+    if (auto* spin = qobject_cast<const toolkit::SpinEdit*>(widget)) return spin->text();
+    return {};
+}
+
+enum class Sizing { Fixed, ToText };
+
+struct ControlRow {
+    const char* name;
+    const char* parent;  // nullptr: the client area of the main window
+    QRect geometry;
+    const char* caption;
+    Sizing sizing = Sizing::Fixed;
+};
+
+const ControlRow kControls[] = {
+    {"ksystempanel", nullptr, {10, 10, 340, 340}, ""},
+    {"ksystem", "ksystempanel", {20, 20, 301, 301}, ""},
+    {"Koordinatensystem", nullptr, {370, 10, 140, 130}, "Koordinatensystem"},
+    {"Label1", "Koordinatensystem", {10, 20, 28, 17}, "xmin:"},
+    {"Label2", "Koordinatensystem", {80, 20, 27, 13}, "xmax:", Sizing::ToText},
+    {"Label3", "Koordinatensystem", {10, 70, 21, 13}, "ymin"},
+    {"Label4", "Koordinatensystem", {80, 70, 28, 13}, "ymax"},
+    {"edxmin", "Koordinatensystem", {10, 40, 50, 21}, "-10"},
+    {"edxmax", "Koordinatensystem", {80, 40, 50, 21}, "10"},
+    {"edymin", "Koordinatensystem", {9, 90, 50, 21}, "-10"},
+    {"edymax", "Koordinatensystem", {80, 90, 50, 21}, "10"},
+    {"GroupBox1", nullptr, {370, 155, 140, 195}, "Funktion"},
+    {"Label5", "GroupBox1", {10, 20, 17, 13}, "x^5", Sizing::ToText},
+    {"Label6", "GroupBox1", {80, 20, 17, 13}, "x^4", Sizing::ToText},
+    {"Label7", "GroupBox1", {10, 70, 17, 13}, "x^3", Sizing::ToText},
+    {"Label8", "GroupBox1", {80, 70, 17, 13}, "x^2", Sizing::ToText},
+    {"Label9", "GroupBox1", {14, 120, 5, 13}, "x", Sizing::ToText},
+    {"Label10", "GroupBox1", {80, 120, 6, 13}, "a", Sizing::ToText},
+    {"spx5", "GroupBox1", {10, 40, 50, 22}, "0"},
+    {"spx4", "GroupBox1", {80, 40, 50, 22}, "0"},
+    {"spx3", "GroupBox1", {10, 90, 50, 22}, "0"},
+    {"spx2", "GroupBox1", {80, 90, 50, 22}, "0"},
+    {"spx", "GroupBox1", {10, 140, 50, 22}, "0"},
+    {"spa", "GroupBox1", {80, 140, 50, 22}, "0"},
+    {"Button1", nullptr, {370, 360, 140, 25}, "&Berechnen"},
+    {"Button2", nullptr, {370, 395, 140, 25}, "&Hilfspunkte einblenden"},
+    {"Label11", nullptr, {10, 365, 47, 17}, "Funktion:"},
+    {"Lafunktion", nullptr, {70, 365, 275, 17}, ""},
+    {"Label12", nullptr, {10, 395, 40, 17}, "Position:"},
+    {"Laposition", nullptr, {70, 395, 275, 17}, ""},
+};
+
+QWidget* control(const char* name) {
+    return MainProgram->findChild<QWidget*>(QString::fromLatin1(name));
+}
+
+TEST_F(ShellTest, MainWindowLayoutTable) {
+    for (const ControlRow& row : kControls) {
+        SCOPED_TRACE(row.name);
+        const QWidget* widget = control(row.name);
+        ASSERT_NE(widget, nullptr);
+        const QWidget* parent = row.parent ? control(row.parent) : MainProgram->centralWidget();
+        EXPECT_EQ(widget->parentWidget(), parent);
+        EXPECT_EQ(captionOf(widget), utf8(row.caption));
+        EXPECT_EQ(widget->pos(), row.geometry.topLeft());
+        const auto* label = qobject_cast<const QLabel*>(widget);
+        if (row.sizing == Sizing::ToText) {
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(widget->size(), label->sizeHint());
+        } else if (label) {
+            // The substitute font may need a little more room than the layout gives.
+            EXPECT_EQ(widget->width(), std::max(row.geometry.width(), label->sizeHint().width()));
+            EXPECT_EQ(widget->height(), row.geometry.height());
+        } else {
+            EXPECT_EQ(widget->size(), row.geometry.size());
+        }
+    }
+}
+
+TEST_F(ShellTest, EveryCaptionFitsItsControl) {
+    for (const ControlRow& row : kControls) {
+        SCOPED_TRACE(row.name);
+        const QWidget* widget = control(row.name);
+        ASSERT_NE(widget, nullptr);
+        const QFontMetrics metrics(widget->font());
+        QString shown = captionOf(widget);
+        shown.remove(u'&');
+        const int room =
+            qobject_cast<const QLabel*>(widget) ? widget->width() : widget->width() - 10;
+        EXPECT_LE(metrics.horizontalAdvance(shown), room);
+        EXPECT_LE(metrics.height(), widget->height());
+    }
+}
+
+TEST_F(ShellTest, StartStateOfTheControls) {
+    EXPECT_FALSE(MainProgram->Button2->isEnabled());
+    EXPECT_TRUE(MainProgram->Button1->isEnabled());
+    EXPECT_EQ(MainProgram->ksystem->cursor().shape(), Qt::CrossCursor);
+    for (const toolkit::SpinEdit* spin : {MainProgram->spx5, MainProgram->spx4, MainProgram->spx3,
+                                          MainProgram->spx2, MainProgram->spx, MainProgram->spa}) {
+        EXPECT_EQ(spin->value(), 0) << spin->objectName().toStdString();
+    }
+    EXPECT_EQ(MainProgram->font().pixelSize(), 11);
+    EXPECT_EQ(MainProgram->Lafunktion->font().pixelSize(), 11);
+    EXPECT_EQ(MainProgram->Prog1->font().pixelSize(), 11);
+    EXPECT_EQ(MainProgram->Hilfe1->font().pixelSize(), 11);
+}
+
+QWidget* focusedControl(const std::vector<QWidget*>& candidates) {
+    QWidget* focus = QApplication::focusWidget();
+    for (QWidget* candidate : candidates) {
+        if (candidate == focus || candidate->isAncestorOf(focus)) return candidate;
+    }
+    return focus;
+}
+
+TEST_F(ShellTest, TabOrderFollowsTheTableWithinEachParent) {
+    TMainProgram& w = *MainProgram;
+    w.Button2->setEnabled(true);
+    const std::vector<QWidget*> order = {w.edxmin, w.edxmax, w.edymin,  w.edymax,
+                                         w.spx5,   w.spx4,   w.spx3,    w.spx2,
+                                         w.spx,    w.spa,    w.Button1, w.Button2};
+    ASSERT_TRUE(showActive(w));
+    w.edxmin->setFocus();
+    for (std::size_t i = 0; i <= order.size(); ++i) {
+        EXPECT_EQ(focusedControl(order), order[i % order.size()]) << "step " << i;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+}
+
+TEST_F(ShellTest, DisabledButton2IsLeftOutOfTheTabChain) {
+    TMainProgram& w = *MainProgram;
+    ASSERT_TRUE(showActive(w));
+    w.spa->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w.Button1);
+    QTest::keyClick(w.Button1, Qt::Key_Tab);
+    EXPECT_EQ(focusedControl({w.edxmin}), w.edxmin);
+}
+
+struct MenuRow {
+    QAction* TMainProgram::*item;
+    const char* name;
+    const char* caption;
+    QKeySequence shortcut;
+};
+
+TEST_F(ShellTest, MenuTreeWithAccessLettersAndShortcuts) {
+    const QList<QAction*> top = MainProgram->MainMenu1->actions();
+    ASSERT_EQ(top.size(), 2);
+    EXPECT_EQ(top[0]->menu(), MainProgram->Prog1);
+    EXPECT_EQ(top[1]->menu(), MainProgram->Hilfe1);
+    EXPECT_EQ(MainProgram->Prog1->title(), utf8("&Programm"));
+    EXPECT_EQ(MainProgram->Hilfe1->title(), utf8("&?"));
+    EXPECT_EQ(MainProgram->Prog1->objectName(), utf8("Prog1"));
+    EXPECT_EQ(MainProgram->Hilfe1->objectName(), utf8("Hilfe1"));
+
+    const MenuRow program[] = {
+        {&TMainProgram::Optionen1, "Optionen1", "&Optionen", Qt::Key_F10},
+        {&TMainProgram::AndereFunktionenplotten1, "AndereFunktionenplotten1",
+         "&Andere Funktionen plotten", Qt::Key_F2},
+        {&TMainProgram::SinusCosinusaddieren1, "SinusCosinusaddieren1", "&Sinus/Cosinus addieren",
+         Qt::Key_F3},
+        {&TMainProgram::AnderePolynomeplotten1, "AnderePolynomeplotten1",
+         "Andere &Polynome plotten", Qt::Key_F4},
+        {&TMainProgram::Beenden1, "Beenden1", "&Beenden", QKeySequence()},
+    };
+    const MenuRow help[] = {
+        {&TMainProgram::Hilfe2, "Hilfe2", "&Hilfe", Qt::Key_F1},
+        {&TMainProgram::Info1, "Info1", "&Info", Qt::Key_F12},
+    };
+    const auto check = [](const QMenu* menu, const auto& rows) {
+        const QList<QAction*> items = menu->actions();
+        ASSERT_EQ(static_cast<std::size_t>(items.size()), std::size(rows));
+        for (std::size_t i = 0; i < std::size(rows); ++i) {
+            const MenuRow& row = rows[i];
+            SCOPED_TRACE(row.name);
+            const QAction* item = items[static_cast<qsizetype>(i)];
+            EXPECT_EQ(item, MainProgram->*row.item);
+            EXPECT_EQ(item->objectName(), utf8(row.name));
+            EXPECT_EQ(item->text(), utf8(row.caption));
+            EXPECT_EQ(item->shortcut(), row.shortcut);
+            if (!row.shortcut.isEmpty()) {
+                EXPECT_EQ(item->shortcutContext(), Qt::ApplicationShortcut);
+                EXPECT_EQ(item->shortcut().toString(QKeySequence::NativeText),
+                          row.shortcut.toString());
+            }
+        }
+    };
+    check(MainProgram->Prog1, program);
+    check(MainProgram->Hilfe1, help);
+}
+
+struct KeyRow {
+    Qt::Key key;
+    const char* target;
+    QWidget* (*window)();
+    bool modal;
+};
+
+const KeyRow kKeys[] = {
+    {Qt::Key_F1, "Hilfe", []() -> QWidget* { return Hilfe; }, true},
+    {Qt::Key_F2, "anderefunktionen", []() -> QWidget* { return anderefunktionen; }, false},
+    {Qt::Key_F3, "anderefunktionen2", []() -> QWidget* { return anderefunktionen2; }, false},
+    {Qt::Key_F4, "anderepolynome", []() -> QWidget* { return anderepolynome; }, false},
+    {Qt::Key_F10, "optionen", []() -> QWidget* { return optionen; }, true},
+    {Qt::Key_F12, "AboutBox", []() -> QWidget* { return AboutBox; }, true},
+};
+
+// Presses `key` in the active window and checks that it opens the row's window.
+void expectKeyOpens(const KeyRow& row) {
+    QWidget* window = row.window();
+    QWidget* modalSeen = nullptr;
+    ModalWatch watch([&](QWidget& modal) { modalSeen = &modal; });
+    QTest::keyClick(QApplication::activeWindow(), row.key);
+    if (row.modal) {
+        EXPECT_EQ(modalSeen, window);
+        EXPECT_FALSE(window->isVisible());
+    } else {
+        EXPECT_EQ(watch.seen(), 0);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        window->close();
+    }
+}
+
+TEST_F(ShellTest, ShortcutsActFromTheMainWindow) {
+    for (const KeyRow& row : kKeys) {
+        SCOPED_TRACE(row.target);
+        ASSERT_TRUE(showActive(*MainProgram));
+        expectKeyOpens(row);
+    }
+}
+
+TEST_F(ShellTest, ShortcutsActFromAnActiveModelessDialog) {
+    for (const KeyRow& dialogRow : kKeys) {
+        if (dialogRow.modal) continue;
+        QWidget* dialog = dialogRow.window();
+        for (const KeyRow& row : kKeys) {
+            if (row.window() == dialog) continue;
+            SCOPED_TRACE(std::string(dialogRow.target) + " active, key for " + row.target);
+            MainProgram->show();
+            ASSERT_TRUE(showActive(*dialog));
+            expectKeyOpens(row);
+            dialog->close();
+        }
+    }
+}
+
+TEST_F(ShellTest, ShortcutsDoNothingWhileAModalWindowIsOpen) {
+    for (const KeyRow& modalRow : kKeys) {
+        if (!modalRow.modal) continue;
+        SCOPED_TRACE(modalRow.target);
+        ASSERT_TRUE(showActive(*MainProgram));
+        std::vector<QWidget*> opened;
+        ModalWatch watch([&](QWidget& modal) {
+            for (const KeyRow& row : kKeys) {
+                QTest::keyClick(&modal, row.key);
+                QCoreApplication::processEvents();
+                for (const KeyRow& other : kKeys) {
+                    if (other.window() != &modal && other.window()->isVisible())
+                        opened.push_back(other.window());
+                }
+            }
+        });
+        QTest::keyClick(MainProgram, modalRow.key);
+        EXPECT_EQ(watch.seen(), 1);
+        EXPECT_TRUE(opened.empty());
+    }
+}
+
+TEST_F(ShellTest, SecondF2OnlyBringsTheDialogToTheFront) {
+    ASSERT_TRUE(showActive(*MainProgram));
+    QTest::keyClick(MainProgram, Qt::Key_F2);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(anderefunktionen));
+    const QPoint place = anderefunktionen->pos();
+    ASSERT_TRUE(showActive(*MainProgram));
+    QTest::keyClick(MainProgram, Qt::Key_F2);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(anderefunktionen));
+    EXPECT_EQ(anderefunktionen->pos(), place);
+    int instances = 0;
+    for (const QWidget* window : QApplication::topLevelWidgets())
+        instances += qobject_cast<const Tanderefunktionen*>(window) != nullptr;
+    EXPECT_EQ(instances, 1);
+}
+
+TEST_F(ShellTest, ClosedDialogReopensWhereItWas) {
+    for (const KeyRow& row : kKeys) {
+        if (row.modal) continue;
+        SCOPED_TRACE(row.target);
+        QWidget* dialog = row.window();
+        ASSERT_TRUE(showActive(*MainProgram));
+        QTest::keyClick(MainProgram, row.key);
+        ASSERT_TRUE(dialog->isVisible());
+        const QPoint moved = dialog->pos() + QPoint(-37, 23);
+        dialog->move(moved);
+        dialog->close();
+        ASSERT_FALSE(dialog->isVisible());
+        QTest::keyClick(MainProgram, row.key);
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(dialog->pos(), moved);
+        dialog->close();
+    }
+}
+
+// Runs the event loop until the program ends it; `act` runs once it is going.
+// Returns false when the loop had to be stopped from outside.
+bool loopEndsAfter(std::function<void()> act) {
+    bool stoppedFromOutside = false;
+    QTimer::singleShot(0, act);
+    QTimer::singleShot(5000, [&] {
+        stoppedFromOutside = true;
+        QCoreApplication::exit(1);
+    });
+    QApplication::exec();
+    return !stoppedFromOutside;
+}
+
+TEST_F(ShellTest, EndingTheProgramAlsoWithModelessDialogsOpen) {
+    struct Case {
+        const char* how;
+        void (*end)();
+    };
+    const Case cases[] = {
+        {"Beenden", [] { MainProgram->Beenden1->trigger(); }},
+        {"close button", [] { MainProgram->close(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        MainProgram->show();
+        MainProgram->AndereFunktionenplotten1->trigger();
+        MainProgram->AnderePolynomeplotten1->trigger();
+        ASSERT_TRUE(anderefunktionen->isVisible());
+        EXPECT_TRUE(loopEndsAfter(c.end));
+        EXPECT_FALSE(MainProgram->isVisible());
+        EXPECT_FALSE(anderefunktionen->isVisible());
+        EXPECT_FALSE(anderepolynome->isVisible());
+    }
+}
+
+TEST_F(ShellTest, BeendenEndsTheLoopWithOnlyTheMainWindowOpen) {
+    MainProgram->show();
+    EXPECT_TRUE(loopEndsAfter([] { MainProgram->Beenden1->trigger(); }));
+}
+
+struct ReportSeen {
+    QString caption;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int buttons = 0;
+    QMessageBox::StandardButtons standardButtons;
+};
+
+// Records the report box's caption, text, icon and buttons, then presses its OK button.
+std::function<void(QWidget&)> recordingReports(std::vector<ReportSeen>& reports) {
+    return [&reports](QWidget& modal) {
+        auto* box = qobject_cast<QMessageBox*>(&modal);
+        ASSERT_NE(box, nullptr);
+        reports.push_back({box->windowTitle(), box->text(), box->icon(),
+                           static_cast<int>(box->buttons().size()), box->standardButtons()});
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    };
+}
+
+TEST_F(ShellTest, FailureInAnEventHandlerIsReportedAndTheProgramGoesOn) {
+    QPushButton thrower(utf8("Teilen"));
+    int clicks = 0;
+    QObject::connect(&thrower, &QPushButton::clicked, [&clicks] {
+        ++clicks;
+        const plot::Ext quotient = plot::Ext(1) / plot::Ext(0);
+        ADD_FAILURE() << "no failure: " << static_cast<double>(quotient.value());
+    });
+    thrower.show();
+    std::vector<ReportSeen> reports;
+    ModalWatch watch(recordingReports(reports));
+    QTest::mouseClick(&thrower, Qt::LeftButton);
+    QTest::mouseClick(&thrower, Qt::LeftButton);
+    EXPECT_EQ(clicks, 2);
+    ASSERT_EQ(reports.size(), 2u);
+    for (const ReportSeen& report : reports) {
+        EXPECT_EQ(report.caption, utf8("Kurvato v0.9b"));
+        EXPECT_EQ(report.text, utf8("Gleitkommadivision durch Null."));
+        EXPECT_EQ(report.icon, QMessageBox::Critical);
+        EXPECT_EQ(report.buttons, 1);
+        EXPECT_EQ(report.standardButtons, QMessageBox::Ok);
+    }
+}
+
+TEST_F(ShellTest, ReportTextFollowsTheFullStopRuleForAnyMessage) {
+    struct Case {
+        const char* message;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"Gleitkommaüberlauf", "Gleitkommaüberlauf."},
+        {"Schon zu Ende.", "Schon zu Ende."},
+        {"Halt!", "Halt!"},
+        {"", ""},
+    };
+    std::vector<ReportSeen> reports;
+    ModalWatch watch(recordingReports(reports));
+    for (const Case& c : cases) {
+        const std::size_t before = reports.size();
+        QTimer::singleShot(0, [&c] { throw std::runtime_error(c.message); });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return reports.size() > before; })) << c.message;
+    }
+    ASSERT_EQ(reports.size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(reports[i].text, utf8(cases[i].shown)) << cases[i].message;
+}
+
+// The main window's shared drawing operations, as the dialogs and the main
+// polynomial use them.
+using MainProgramOperations = WindowSetTest;
+
+QRgb shownPixel(QWidget& view, int x, int y) {
+    QImage picture(view.size(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    view.render(&picture);
+    return picture.pixel(x, y);
+}
+
+constexpr QRgb kShownBlack = 0xFF000000u;
+constexpr QRgb kShownWhite = 0xFFFFFFFFu;
+
+TEST_F(MainProgramOperations, SurfaceShowsThePanelFaceBeforeTheFirstDrawing) {
+    const QRgb face = MainProgram->palette().color(QPalette::Button).rgb();
+    EXPECT_EQ(shownPixel(*MainProgram->ksystem, 0, 0), face);
+    EXPECT_EQ(shownPixel(*MainProgram->ksystem, 150, 150), face);
+    EXPECT_EQ(shownPixel(*MainProgram->ksystem, 300, 300), face);
+}
+
+TEST_F(MainProgramOperations, InitDrawsTheAxesOfTheBoundEdits) {
+    MainProgram->Lafunktion->setText(utf8("bleibt"));
+    MainProgram->init();
+    EXPECT_EQ(PlotState.bereit, plot::kBereit);
+    EXPECT_EQ(PlotState.xfaktor, 15.0L);
+    EXPECT_EQ(PlotState.ynull, 150.0L);
+    EXPECT_EQ(MainProgram->Lafunktion->text(), utf8("bleibt"));
+    EXPECT_EQ(MainProgram->surface().pixel(10, 150), plot::kBlack);
+    EXPECT_EQ(MainProgram->surface().pixel(10, 10), plot::kWhite);
+    EXPECT_EQ(shownPixel(*MainProgram->ksystem, 10, 150), kShownBlack);
+    EXPECT_EQ(shownPixel(*MainProgram->ksystem, 10, 10), kShownWhite);
+}
+
+TEST_F(MainProgramOperations, InitReportsUnusableBoundsInLafunktion) {
+    struct Case {
+        const char* xmin;
+        const char* xmax;
+        const char* ymin;
+        const char* ymax;
+    };
+    const Case cases[] = {
+        {"abc", "10", "-10", "10"},
+        {"5", "5", "-10", "10"},
+        {"-10", "10", "-10", ""},
+        {"-10", "10", "10", "-10"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.xmin) + " " + c.xmax + " " + c.ymin + " " + c.ymax);
+        MainProgram->Lafunktion->clear();
+        MainProgram->edxmin->setText(utf8(c.xmin));
+        MainProgram->edxmax->setText(utf8(c.xmax));
+        MainProgram->edymin->setText(utf8(c.ymin));
+        MainProgram->edymax->setText(utf8(c.ymax));
+        MainProgram->init();
+        EXPECT_EQ(MainProgram->Lafunktion->text(), utf8(plot::messages::kInvalidBounds));
+        EXPECT_EQ(MainProgram->surface().pixel(10, 150), plot::kWhite);
+        EXPECT_EQ(shownPixel(*MainProgram->ksystem, 10, 150), kShownWhite);
+    }
+}
+
+TEST_F(MainProgramOperations, PlotColoursTheMappedPixel) {
+    MainProgram->init();
+    MainProgram->plot(plot::Ext(0), plot::Ext(0), plot::kBlue);
+    MainProgram->plot(plot::Ext(10), plot::Ext(10), plot::kBlue);
+    EXPECT_EQ(MainProgram->surface().pixel(150, 150), plot::kBlue);
+    EXPECT_EQ(MainProgram->surface().pixel(300, 0), plot::kBlue);
+    EXPECT_EQ(shownPixel(*MainProgram->ksystem, 150, 150), 0xFF0000FFu);
+}
+
+TEST_F(MainProgramOperations, PlotkurveDrawsTheCurveAndShowsIt) {
+    MainProgram->init();
+    MainProgram->plotkurve([](plot::Ext) { return plot::Ext(5); });
+    EXPECT_EQ(MainProgram->surface().pixel(10, 75), plot::kBlack);
+    EXPECT_EQ(shownPixel(*MainProgram->ksystem, 10, 75), kShownBlack);
+    EXPECT_TRUE(MainProgram->Lafunktion->text().isEmpty());
+}
+
+TEST_F(MainProgramOperations, PlotkurveWithBoundsOutOfOrderReportsThemAndDrawsNothing) {
+    MainProgram->edxmax->setText(utf8("-10"));
+    MainProgram->init();
+    MainProgram->Lafunktion->clear();
+    MainProgram->plotkurve([](plot::Ext) { return plot::Ext(5); });
+    EXPECT_EQ(MainProgram->Lafunktion->text(), utf8(plot::messages::kInvalidBounds));
+    EXPECT_EQ(MainProgram->surface().pixel(10, 75), plot::kWhite);
+}
+
+TEST_F(MainProgramOperations, PlotkurvePassesAFailureToItsCallerWithNothingDrawn) {
+    MainProgram->init();
+    EXPECT_THROW(MainProgram->plotkurve([](plot::Ext x) { return plot::Ext(5) / (x - x); }),
+                 plot::ArithmeticError);
+    EXPECT_EQ(MainProgram->surface().pixel(10, 75), plot::kWhite);
+    EXPECT_TRUE(MainProgram->Lafunktion->text().isEmpty());
+}
+
+}  // namespace
