@@ -6,7 +6,9 @@ namespace plot {
 
 namespace {
 
-// Products of a 33-bit run and a 33-bit offset do not fit in 64 bits.
+// Segments cost only their visible pixels: the steps that land on the surface
+// are found by division, never by walking. Endpoints are any 32-bit values,
+// so products of a 33-bit length and a 33-bit offset need 128 bits.
 __extension__ typedef __int128 Wide;
 
 constexpr std::int64_t kLast = Surface::kSize - 1;
@@ -20,13 +22,13 @@ Wide ceilDiv(Wide a, Wide b) {  // b > 0
     return -floorDiv(-a, b);
 }
 
-// Steps 0 .. n-1 along a line, first the range of steps whose coordinate
-// start + sign*k lies on the surface.
+// An inclusive range of step numbers k; empty when first > last.
 struct StepRange {
     Wide first;
     Wide last;
 };
 
+// The steps k at which start + sign*k lies on the surface.
 StepRange visibleSteps(std::int64_t start, int sign) {
     if (sign > 0) return {-Wide{start}, Wide{kLast - start}};
     return {Wide{start - kLast}, Wide{start}};
