@@ -3,7 +3,9 @@
 #pragma once
 
 #include <QApplication>
+#include <exception>
 #include <string>
+#include <utility>
 
 class QEvent;
 class QObject;
@@ -26,5 +28,18 @@ public:
 /// the message closed as plot::reportText says, the error icon and one OK
 /// button. Returns when the user has dismissed it.
 void showErrorReport(const std::string& message);
+
+/// Runs `work`; a failure escaping it goes to the default error report here.
+/// For handlers called from Qt's widget event code: that code is built without
+/// exception support, so a failure unwinding through it skips its clean-up
+/// (the copy of a mouse event, for one) before `notify` could report it.
+template <class Work>
+void reportingFailures(Work&& work) {
+    try {
+        std::forward<Work>(work)();
+    } catch (const std::exception& failure) {
+        showErrorReport(failure.what());
+    }
+}
 
 }  // namespace toolkit

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <cmath>
 
+#include "toolkit/application.h"
+
 namespace toolkit {
 
 namespace {
@@ -51,7 +53,9 @@ void PaintBox::paintEvent(QPaintEvent*) {
 
 void PaintBox::mouseMoveEvent(QMouseEvent* event) {
     const QPointF at = event->position();
-    emit mouseMoved(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
+    const int x = static_cast<int>(std::floor(at.x()));
+    const int y = static_cast<int>(std::floor(at.y()));
+    reportingFailures([&] { emit mouseMoved(x, y); });
 }
 
 }  // namespace toolkit

@@ -27,7 +27,8 @@ public:
 
 signals:
     /// Pointer moved to pixel (x, y) of the surface; also outside it while a
-    /// button pressed on the paint box is held.
+    /// button pressed on the paint box is held. A failure in a handler goes to
+    /// the default error report.
     void mouseMoved(int x, int y);
 
 protected:

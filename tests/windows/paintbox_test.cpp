@@ -6,10 +6,14 @@
 
 #include <QEvent>
 #include <QImage>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
+#include "plot/extended.h"
 #include "plot/surface.h"
+#include "windowset.h"
 
 namespace {
 
@@ -118,6 +122,25 @@ TEST_F(PaintBoxTest, ReportsPointerMovesInSurfacePixels) {
         EXPECT_EQ(args.at(0).toInt(), points[i].x());
         EXPECT_EQ(args.at(1).toInt(), points[i].y());
     }
+}
+
+TEST_F(PaintBoxTest, FailureOfAMoveHandlerIsReportedAndMovesGoOn) {
+    int moves = 0;
+    QObject::connect(&box, &toolkit::PaintBox::mouseMoved, [&moves](int x, int) {
+        ++moves;
+        if (x == 0) throw plot::ArithmeticError(plot::FailureKind::InvalidOperation);
+    });
+    QStringList reports;
+    windowtest::ModalWatch watch([&reports](QWidget& modal) {
+        auto* box = qobject_cast<QMessageBox*>(&modal);
+        ASSERT_NE(box, nullptr);
+        reports.push_back(box->text());
+        box->button(QMessageBox::Ok)->click();
+    });
+    QTest::mouseMove(&box, QPoint(0, 5));
+    QTest::mouseMove(&box, QPoint(5, 5));
+    EXPECT_EQ(moves, 2);
+    EXPECT_EQ(reports, QStringList{QString::fromUtf8("Ungültige Gleitkommaoperation.")});
 }
 
 }  // namespace

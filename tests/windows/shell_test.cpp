@@ -16,6 +16,8 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -33,6 +35,7 @@
 #include "plot/messages.h"
 #include "plot/plotstate.h"
 #include "plot/surface.h"
+#include "toolkit/application.h"
 #include "toolkit/form.h"
 #include "toolkit/spinedit.h"
 #include "windowset.h"
@@ -467,20 +470,43 @@ TEST_F(ShellTest, ClosedDialogReopensWhereItWas) {
     }
 }
 
-// Runs the event loop until the program ends it; `act` runs once it is going.
-// Returns false when the loop had to be stopped from outside.
-bool loopEndsAfter(std::function<void()> act) {
+// Once an application's event loop has been told to end, no event loop of this
+// process runs again (each would return at once). So the end of the program is
+// tried in a child process, which reports by its exit status: 0 when the loop
+// ended by itself and every window is hidden.
+[[noreturn]] void exitWhenTheLoopEnds(void (*end)(), const std::vector<QWidget*>& open) {
+    MainProgram->show();
+    for (QWidget* window : open) window->show();
     bool stoppedFromOutside = false;
-    QTimer::singleShot(0, act);
-    QTimer::singleShot(5000, [&] {
+    QTimer start;
+    start.setSingleShot(true);
+    QObject::connect(&start, &QTimer::timeout, end);
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, [&stoppedFromOutside] {
         stoppedFromOutside = true;
         QCoreApplication::exit(1);
     });
+    start.start(0);
+    deadline.start(5000);
     QApplication::exec();
-    return !stoppedFromOutside;
+    if (stoppedFromOutside) {
+        std::fprintf(stderr, "the event loop did not end\n");
+        std::_Exit(1);
+    }
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible()) {
+            std::fprintf(stderr, "still visible: %s\n", qPrintable(window->windowTitle()));
+            std::_Exit(2);
+        }
+    }
+    std::_Exit(0);
 }
 
-TEST_F(ShellTest, EndingTheProgramAlsoWithModelessDialogsOpen) {
+using ShellDeathTest = WindowSetTest;
+
+TEST_F(ShellDeathTest, BeendenAndTheCloseButtonEndTheProgramAlsoWithModelessDialogsOpen) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     struct Case {
         const char* how;
         void (*end)();
@@ -491,20 +517,11 @@ TEST_F(ShellTest, EndingTheProgramAlsoWithModelessDialogsOpen) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
-        MainProgram->show();
-        MainProgram->AndereFunktionenplotten1->trigger();
-        MainProgram->AnderePolynomeplotten1->trigger();
-        ASSERT_TRUE(anderefunktionen->isVisible());
-        EXPECT_TRUE(loopEndsAfter(c.end));
-        EXPECT_FALSE(MainProgram->isVisible());
-        EXPECT_FALSE(anderefunktionen->isVisible());
-        EXPECT_FALSE(anderepolynome->isVisible());
+        EXPECT_EXIT(exitWhenTheLoopEnds(c.end, {}), testing::ExitedWithCode(0), "");
+        EXPECT_EXIT(
+            exitWhenTheLoopEnds(c.end, {anderefunktionen, anderefunktionen2, anderepolynome}),
+            testing::ExitedWithCode(0), "");
     }
-}
-
-TEST_F(ShellTest, BeendenEndsTheLoopWithOnlyTheMainWindowOpen) {
-    MainProgram->show();
-    EXPECT_TRUE(loopEndsAfter([] { MainProgram->Beenden1->trigger(); }));
 }
 
 struct ReportSeen {
@@ -526,21 +543,13 @@ std::function<void(QWidget&)> recordingReports(std::vector<ReportSeen>& reports)
     };
 }
 
-TEST_F(ShellTest, FailureInAnEventHandlerIsReportedAndTheProgramGoesOn) {
-    QPushButton thrower(utf8("Teilen"));
-    int clicks = 0;
-    QObject::connect(&thrower, &QPushButton::clicked, [&clicks] {
-        ++clicks;
-        const plot::Ext quotient = plot::Ext(1) / plot::Ext(0);
-        ADD_FAILURE() << "no failure: " << static_cast<double>(quotient.value());
-    });
-    thrower.show();
-    std::vector<ReportSeen> reports;
-    ModalWatch watch(recordingReports(reports));
-    QTest::mouseClick(&thrower, Qt::LeftButton);
-    QTest::mouseClick(&thrower, Qt::LeftButton);
-    EXPECT_EQ(clicks, 2);
-    ASSERT_EQ(reports.size(), 2u);
+void divideByZero() {
+    const plot::Ext quotient = plot::Ext(1) / plot::Ext(0);
+    ADD_FAILURE() << "no failure: " << static_cast<double>(quotient.value());
+}
+
+void expectDivisionByZeroReports(const std::vector<ReportSeen>& reports, std::size_t count) {
+    ASSERT_EQ(reports.size(), count);
     for (const ReportSeen& report : reports) {
         EXPECT_EQ(report.caption, utf8("Kurvato v0.9b"));
         EXPECT_EQ(report.text, utf8("Gleitkommadivision durch Null."));
@@ -548,6 +557,44 @@ TEST_F(ShellTest, FailureInAnEventHandlerIsReportedAndTheProgramGoesOn) {
         EXPECT_EQ(report.buttons, 1);
         EXPECT_EQ(report.standardButtons, QMessageBox::Ok);
     }
+}
+
+// The failure leaves its slot, the timer's event handler and the application's
+// event dispatch; the application object reports it and the loop goes on.
+TEST_F(ShellTest, FailureEscapingAnEventHandlerIsReportedAndTheProgramGoesOn) {
+    QTimer timer;
+    int runs = 0;
+    QObject::connect(&timer, &QTimer::timeout, [&runs, &timer] {
+        if (++runs == 2) timer.stop();
+        divideByZero();
+    });
+    int afterwards = 0;
+    QTimer later;
+    QObject::connect(&later, &QTimer::timeout, [&afterwards] { ++afterwards; });
+    std::vector<ReportSeen> reports;
+    ModalWatch watch(recordingReports(reports));
+    timer.start(0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return reports.size() == 2; }));
+    later.start(0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return afterwards > 0; }));
+    EXPECT_EQ(runs, 2);
+    expectDivisionByZeroReports(reports, 2);
+}
+
+TEST_F(ShellTest, ReportingFailuresShowsTheSameReportInsideAHandler) {
+    QPushButton thrower(utf8("Teilen"));
+    int clicks = 0;
+    QObject::connect(&thrower, &QPushButton::clicked, [&clicks] {
+        ++clicks;
+        toolkit::reportingFailures(divideByZero);
+    });
+    thrower.show();
+    std::vector<ReportSeen> reports;
+    ModalWatch watch(recordingReports(reports));
+    QTest::mouseClick(&thrower, Qt::LeftButton);
+    QTest::mouseClick(&thrower, Qt::LeftButton);
+    EXPECT_EQ(clicks, 2);
+    expectDivisionByZeroReports(reports, 2);
 }
 
 TEST_F(ShellTest, ReportTextFollowsTheFullStopRuleForAnyMessage) {
