@@ -269,6 +269,7 @@ TEST_F(ShellTest, StartStateOfTheControls) {
     }
     EXPECT_EQ(MainProgram->font().pixelSize(), 11);
     EXPECT_EQ(MainProgram->Lafunktion->font().pixelSize(), 11);
+    EXPECT_FALSE(MainProgram->windowIcon().isNull());
     EXPECT_EQ(MainProgram->Prog1->font().pixelSize(), 11);
     EXPECT_EQ(MainProgram->Hilfe1->font().pixelSize(), 11);
 }
