@@ -76,9 +76,9 @@ std::int64_t windowBase(std::int64_t v) {
 }
 
 // Consecutive pixel values of a run differ by less than 1 when the pixel step is
-// below 0.5 and the rounding errors of the mapping (a few ulps of values below
-// 2^59) stay below 0.25; then Round skips no integer and the hits inside one
-// window form an interval.
+// below 0.5: below 2^59 each of the mapping's two roundings errs by at most
+// 2^-6, so two values differ by at most 2^-4 more than the step. Round then
+// skips no integer and the hits inside one window form an interval.
 bool skipsNoPixel(const Axis& axis, const Progression& run) {
     const long double reach = std::max(std::fabs(run.first), std::fabs(run.at(run.last)));
     const long double magnitude = reach * std::fabs(axis.scale) + std::fabs(axis.offset);
@@ -136,14 +136,12 @@ AxisScan scanAxis(const Axis& axis, std::int32_t start, Ext step, std::int32_t b
     AxisScan scan;
     Accumulation sequence(Ext(start).value(), step.value(), Ext(bound).value());
     while (const std::optional<Progression> next = sequence.next()) {
-        Progression run = *next;
+        const Progression& run = *next;
         if (!axis.rounded(run.at(run.last))) {
             const std::uint64_t failing =
                 firstIndex(0, run.last, [&](std::uint64_t k) { return !axis.rounded(run.at(k)); });
             scan.failure = run.at(failing);
-            if (failing == 0) break;
-            run.last = failing - 1;
-            collectHits(axis, run, scan.hits);
+            if (failing > 0) collectHits(axis, {run.first, run.delta, failing - 1}, scan.hits);
             break;
         }
         collectHits(axis, run, scan.hits);
