@@ -1,13 +1,17 @@
 #include "Unit1.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeySequence>
 #include <QPalette>
 #include <QRect>
+#include <QToolButton>
 #include <algorithm>
+#include <exception>
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "Unit2.h"
@@ -17,6 +21,11 @@
 #include "Unit6.h"
 #include "Unit7.h"
 #include "plot/coordinates.h"
+#include "plot/functions.h"
+#include "plot/functiontext.h"
+#include "plot/grid.h"
+#include "plot/readout.h"
+#include "toolkit/application.h"
 #include "toolkit/text.h"
 
 TMainProgram* MainProgram = nullptr;
@@ -99,6 +108,26 @@ void showModeless(QWidget& window) {
     window.activateWindow();
 }
 
+void nameSpinEdit(toolkit::SpinEdit& spin, const QString& role) {
+    spin.setAccessibleName(role);
+    spin.editor()->setAccessibleName(role);
+    spin.upButton()->setAccessibleName(QStringLiteral("Erhöhen"));
+    spin.downButton()->setAccessibleName(QStringLiteral("Verringern"));
+}
+
+// Shows the surface on leaving its scope, also when a failure leaves it: what
+// was drawn before the failure is on screen while the failure is reported.
+class ShownOnExit {
+public:
+    explicit ShownOnExit(toolkit::PaintBox& box) : box_(box) {}
+    ShownOnExit(const ShownOnExit&) = delete;
+    ShownOnExit& operator=(const ShownOnExit&) = delete;
+    ~ShownOnExit() { box_.refresh(); }
+
+private:
+    toolkit::PaintBox& box_;
+};
+
 }  // namespace
 
 TMainProgram::TMainProgram()
@@ -113,7 +142,9 @@ TMainProgram::TMainProgram()
     createControls(*client);
     createMenu();
     connectMenu();
+    connectControls();
     setTabOrders();
+    nameControls();
     fixClientSize(*client);
     FormCreate();
 }
@@ -190,6 +221,59 @@ void TMainProgram::connectMenu() {
     connect(Info1, &QAction::triggered, this, &TMainProgram::Info1Click);
 }
 
+void TMainProgram::connectControls() {
+    connect(spx5, &toolkit::SpinEdit::changed, this, &TMainProgram::spx5Change);
+    connect(spx4, &toolkit::SpinEdit::changed, this, &TMainProgram::spx4Change);
+    connect(spx3, &toolkit::SpinEdit::changed, this, &TMainProgram::spx3Change);
+    connect(spx2, &toolkit::SpinEdit::changed, this, &TMainProgram::spx2Change);
+    connect(spx, &toolkit::SpinEdit::changed, this, &TMainProgram::spxChange);
+    connect(spa, &toolkit::SpinEdit::changed, this, &TMainProgram::spaChange);
+    connect(Button1, &QPushButton::clicked, this, &TMainProgram::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TMainProgram::Button2Click);
+    connect(ksystem, &toolkit::PaintBox::mouseMoved, this, &TMainProgram::ksystemMouseMove);
+    ksystempanel->installEventFilter(this);
+}
+
+// What assistive technology says for each control: its caption, or its role
+// where it shows none. The two readouts keep their changing text as their name,
+// which Qt announces at every change; their role is their description.
+void TMainProgram::nameControls() {
+    const std::initializer_list<std::pair<QWidget*, const char*>> names = {
+        {ksystempanel, "Rahmen der Zeichenfläche"},
+        {ksystem, "Zeichenfläche"},
+        {Koordinatensystem, "Koordinatensystem"},
+        {Label1, "xmin:"},
+        {Label2, "xmax:"},
+        {Label3, "ymin"},
+        {Label4, "ymax"},
+        {edxmin, "xmin"},
+        {edxmax, "xmax"},
+        {edymin, "ymin"},
+        {edymax, "ymax"},
+        {GroupBox1, "Funktion"},
+        {Label5, "x^5"},
+        {Label6, "x^4"},
+        {Label7, "x^3"},
+        {Label8, "x^2"},
+        {Label9, "x"},
+        {Label10, "a"},
+        {Button1, "Berechnen"},
+        {Button2, "Hilfspunkte einblenden"},
+        {Label11, "Funktion:"},
+        {Label12, "Position:"},
+        {MainMenu1, "Hauptmenü"},
+    };
+    for (const auto& [control, name] : names) control->setAccessibleName(QString::fromUtf8(name));
+    Lafunktion->setAccessibleDescription(QStringLiteral("Funktionstext"));
+    Laposition->setAccessibleDescription(QStringLiteral("Position"));
+    nameSpinEdit(*spx5, QStringLiteral("Koeffizient von x^5"));
+    nameSpinEdit(*spx4, QStringLiteral("Koeffizient von x^4"));
+    nameSpinEdit(*spx3, QStringLiteral("Koeffizient von x^3"));
+    nameSpinEdit(*spx2, QStringLiteral("Koeffizient von x^2"));
+    nameSpinEdit(*spx, QStringLiteral("Koeffizient von x"));
+    nameSpinEdit(*spa, QStringLiteral("Konstante a"));
+}
+
 // Panels and group boxes take no focus; what remains, in the order of each
 // parent in turn, is one chain.
 void TMainProgram::setTabOrders() {
@@ -200,6 +284,49 @@ void TMainProgram::setTabOrders() {
         if (previous) QWidget::setTabOrder(previous, next);
         previous = next;
     }
+}
+
+std::array<std::int32_t, 6> TMainProgram::coefficients() const {
+    return {spx5->value(), spx4->value(), spx3->value(), spx2->value(), spx->value(), spa->value()};
+}
+
+void TMainProgram::funkrefresh() {
+    try {
+        Lafunktion->setText(toolkit::fromUtf8(plot::functionText(coefficients())));
+    } catch (const std::exception&) {
+        Lafunktion->setText(QString::fromUtf8(plot::messages::kInvalidFunction));
+    }
+}
+
+void TMainProgram::coefficientChanged() {
+    funkrefresh();
+    init();
+    Button2->setEnabled(true);
+    plotfunktion();
+}
+
+void TMainProgram::spx5Change() {
+    coefficientChanged();
+}
+
+void TMainProgram::spx4Change() {
+    coefficientChanged();
+}
+
+void TMainProgram::spx3Change() {
+    coefficientChanged();
+}
+
+void TMainProgram::spx2Change() {
+    coefficientChanged();
+}
+
+void TMainProgram::spxChange() {
+    coefficientChanged();
+}
+
+void TMainProgram::spaChange() {
+    coefficientChanged();
 }
 
 void TMainProgram::plot(plot::Ext x, plot::Ext y, plot::Colour colour) {
@@ -217,8 +344,38 @@ void TMainProgram::init() {
     ksystem->refresh();
 }
 
+void TMainProgram::Button1Click() {
+    init();
+    Button2->setEnabled(true);
+    plotfunktion();
+}
+
+void TMainProgram::plotfunktion() {
+    try {
+        plotkurve(plot::Polynomial5{coefficients()});
+    } catch (const plot::ArithmeticError&) {
+        Lafunktion->setText(QString::fromUtf8(plot::messages::kInvalidFunction));
+    }
+}
+
 void TMainProgram::Beenden1Click() {
     QGuiApplication::quit();
+}
+
+void TMainProgram::Button2Click() {
+    toolkit::reportingFailures([this] {
+        const ShownOnExit shown(*ksystem);
+        plot::drawHelperGrid(PlotState, surface_);
+    });
+}
+
+// The paint box reports a failure of this handler itself.
+void TMainProgram::ksystemMouseMove(int X, int Y) {
+    const std::optional<std::string> caption =
+        plot::positionCaption(PlotState, X, Y, toolkit::decimalSeparator());
+    if (!caption) return;
+    const QString text = toolkit::fromUtf8(*caption);
+    if (Laposition->text() != text) Laposition->setText(text);
 }
 
 void TMainProgram::Info1Click() {
@@ -227,6 +384,10 @@ void TMainProgram::Info1Click() {
 
 void TMainProgram::Hilfe2Click() {
     Hilfe->exec();
+}
+
+void TMainProgram::ksystempanelMouseMove() {
+    Laposition->setText(QString());
 }
 
 void TMainProgram::AndereFunktionenplotten1Click() {
@@ -252,4 +413,9 @@ void TMainProgram::FormCreate() {
 void TMainProgram::closeEvent(QCloseEvent* event) {
     toolkit::MainForm::closeEvent(event);
     QGuiApplication::quit();
+}
+
+bool TMainProgram::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ksystempanel && event->type() == QEvent::MouseMove) ksystempanelMouseMove();
+    return toolkit::MainForm::eventFilter(watched, event);
 }

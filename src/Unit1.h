@@ -1,6 +1,7 @@
 // The main window: the drawing surface in its panel, the coordinate window's
-// bounds, the spin edits of the main polynomial, the main menu, and the
-// operations that every drawing command shares (`init`, `plot`, `plotkurve`).
+// bounds, the spin edits of the main polynomial, the main menu, the operations
+// that every drawing command shares (`init`, `plot`, `plotkurve`), the main
+// polynomial, the position readout and the helper-point grid.
 #pragma once
 
 #include <QAction>
@@ -11,6 +12,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <array>
+#include <cstdint>
 #include <utility>
 
 #include "plot/curve.h"
@@ -23,6 +26,8 @@
 #include "toolkit/spinedit.h"
 
 class QCloseEvent;
+class QEvent;
+class QObject;
 
 class TMainProgram : public toolkit::MainForm {
     Q_OBJECT
@@ -72,36 +77,61 @@ public:
     QAction* Hilfe2;
     QAction* Info1;
 
+    /// Shows the function text of the six coefficients in `Lafunktion`.
+    void funkrefresh();
+    void spx5Change();
+    void spx4Change();
+    void spx3Change();
+    void spx2Change();
+    void spxChange();
+    void spaChange();
     /// Colours the pixel of graph point (x, y); a rounding failure passes to the caller.
     void plot(plot::Ext x, plot::Ext y, plot::Colour colour);
     /// Clears the surface, reads and checks the four bounds, derives the scales
     /// and draws the axes; a failure shows only in `Lafunktion`.
     void init();
-    /// Samples f at 101 points across the x range and draws its curve; an
-    /// arithmetic failure passes to the caller with nothing of the curve drawn.
-    template <class F>
-    void plotkurve(F&& f);
-
+    void Button1Click();
+    /// Draws the main polynomial; expects `init` to have run just before.
+    void plotfunktion();
     void Beenden1Click();
+    /// Overlays the helper-point grid; a failure goes to the default error report.
+    void Button2Click();
+    /// Shows the graph coordinates of pixel (X, Y) of the surface in `Laposition`.
+    void ksystemMouseMove(int X, int Y);
     void Info1Click();
     void Hilfe2Click();
+    void ksystempanelMouseMove();
     void AndereFunktionenplotten1Click();
     void SinusCosinusaddieren1Click();
     void AnderePolynomeplotten1Click();
     void Optionen1Click();
     void FormCreate();
 
+    /// Samples f at 101 points across the x range and draws its curve; an
+    /// arithmetic failure passes to the caller with nothing of the curve drawn.
+    template <class F>
+    void plotkurve(F&& f);
+
     const plot::Surface& surface() const { return surface_; }
 
 protected:
     /// The close button ends the program, also while modeless dialogs are open.
     void closeEvent(QCloseEvent* event) override;
+    /// Pointer movements over the panel's margin; those over the surface reach
+    /// the paint box alone.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createControls(QWidget& client);
     void createMenu();
     void connectMenu();
     void setTabOrders();
+    void connectControls();
+    void nameControls();
+    /// The steps every change of a coefficient runs.
+    void coefficientChanged();
+    /// c5, c4, c3, c2, c1, c0, read afresh from the spin edits in that order.
+    std::array<std::int32_t, 6> coefficients() const;
 
     plot::Surface surface_;
 };
