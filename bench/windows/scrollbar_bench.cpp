@@ -1,0 +1,96 @@
+// One move of a coefficient bar in the polynomial dialog, through the real
+// widgets: the canonical text written into the edit, the eight texts read,
+// init, the 101 samples, the polyline and the repaint of the drawing. Read
+// beside a bare clear of the surface measured in the same run (counter "fills"):
+// a held arrow repeats every 50 ms, so a bar change must stay far below that.
+#include <benchmark/benchmark.h>
+
+#include <QAbstractSlider>
+#include <QCoreApplication>
+#include <QScrollBar>
+#include <algorithm>
+#include <chrono>
+#include <limits>
+
+#include "Unit1.h"
+#include "Unit6.h"
+#include "plot/surface.h"
+
+namespace {
+
+// Seconds of one bare clear, the best of a few batches.
+double fillSeconds() {
+    static const double seconds = [] {
+        plot::Surface surface(plot::kWhite);
+        constexpr int kFills = 20000;
+        double best = std::numeric_limits<double>::max();
+        for (int batch = 0; batch < 5; ++batch) {
+            const auto start = std::chrono::steady_clock::now();
+            for (int i = 0; i < kFills; ++i) {
+                surface.fill();
+                benchmark::ClobberMemory();
+            }
+            const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+            best = std::min(best, taken.count() / kFills);
+        }
+        return best;
+    }();
+    return seconds;
+}
+
+void reportInFills(benchmark::State& state, std::chrono::steady_clock::time_point start) {
+    const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+    state.counters["fills"] =
+        benchmark::Counter(taken.count() / fillSeconds(), benchmark::Counter::kAvgIterations);
+}
+
+void surfaceFill(benchmark::State& state) {
+    plot::Surface surface(plot::kWhite);
+    for (auto _ : state) {
+        surface.fill();
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(surfaceFill)->Unit(benchmark::kMicrosecond);
+
+// Both windows shown, as a user has them, and every coefficient away from 0, so
+// that no term of the polynomial is trivial.
+void setUpDialog(int position) {
+    MainProgram->show();
+    anderepolynome->show();
+    QCoreApplication::processEvents();
+    Tanderepolynome& d = *anderepolynome;
+    for (QScrollBar* bar : {d.ScrollBar1, d.ScrollBar2, d.ScrollBar3, d.ScrollBar4, d.ScrollBar5,
+                            d.ScrollBar6, d.ScrollBar7, d.ScrollBar8})
+        bar->setValue(position);
+}
+
+// An arrow step, alternately up and down, so that every step changes the position.
+void barArrowStep(benchmark::State& state) {
+    setUpDialog(3);
+    QScrollBar& bar = *anderepolynome->ScrollBar4;
+    bool up = true;
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        bar.triggerAction(up ? QAbstractSlider::SliderSingleStepAdd
+                             : QAbstractSlider::SliderSingleStepSub);
+        MainProgram->ksystem->repaint();
+        up = !up;
+    }
+    reportInFills(state, start);
+}
+BENCHMARK(barArrowStep)->Unit(benchmark::kMicrosecond);
+
+// The same command from "&Berechnen", without the bar and the text in front of it.
+void berechnenClick(benchmark::State& state) {
+    setUpDialog(3);
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        anderepolynome->Button1->click();
+        MainProgram->ksystem->repaint();
+    }
+    reportInFills(state, start);
+}
+BENCHMARK(berechnenClick)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
