@@ -1,13 +1,37 @@
 // The modal options dialog: the number of helper points per row and column.
 #pragma once
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
 #include "toolkit/form.h"
+
+class QEvent;
+class QKeyEvent;
+class QObject;
 
 class Toptionen : public toolkit::DialogForm {
     Q_OBJECT
 
 public:
     Toptionen();
+
+    QLabel* Label1;
+    QLabel* Label3;
+    QLineEdit* Edit1;
+    QPushButton* Button1;
+    QLabel* Label2;
+
+    /// "&OK": takes a whole number as the helper-point count and closes, or
+    /// says in `Label2` that the text is none and stays open.
+    void Button1Click();
+
+protected:
+    /// Escape never closes the dialog; only its close box does.
+    void keyPressEvent(QKeyEvent* event) override;
+    /// Enter presses "&OK" while the button itself has the focus.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 extern Toptionen* optionen;
