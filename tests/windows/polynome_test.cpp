@@ -178,6 +178,20 @@ protected:
     }
 };
 
+// No button is the default and none cancels: Return in an edit draws nothing,
+// Escape leaves the dialog open.
+TEST_F(PolynomeTest, ReturnAndEscapeDoNothing) {
+    QLineEdit& e = *edit(4);
+    e.setFocus();
+    const std::uint64_t before = generation();
+    QTest::keyClick(&e, Qt::Key_Return);
+    QTest::keyClick(&e, Qt::Key_Escape);
+    bar(4)->setFocus();
+    QTest::keyClick(bar(4), Qt::Key_Escape);
+    EXPECT_EQ(generation(), before);
+    EXPECT_TRUE(anderepolynome->isVisible());
+}
+
 TEST_F(PolynomeTest, CalculateWithAllCoefficientsZeroDrawsTheXAxis) {
     calculate();
     EXPECT_EQ(differingFromShown(curveOf({}, [](Ext) { return Ext(0); })), plot::Pixels{});
