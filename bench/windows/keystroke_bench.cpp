@@ -1,0 +1,105 @@
+// One step of a main-window spin edit, through the real widgets: the arrow key
+// into the spin edit's text, the change handler (function text, init, the 101
+// samples, the polyline) and the repaint. A held arrow repeats every 100 ms and
+// every typed character redraws, so a step must cost far less than a
+// millisecond. Read beside a bare clear of the surface measured in the same run
+// (counter "fills").
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <algorithm>
+#include <chrono>
+#include <limits>
+
+#include "Unit1.h"
+#include "plot/surface.h"
+#include "toolkit/spinedit.h"
+
+namespace {
+
+// Seconds of one bare clear, the best of a few batches.
+double fillSeconds() {
+    static const double seconds = [] {
+        plot::Surface surface(plot::kWhite);
+        constexpr int kFills = 20000;
+        double best = std::numeric_limits<double>::max();
+        for (int batch = 0; batch < 5; ++batch) {
+            const auto start = std::chrono::steady_clock::now();
+            for (int i = 0; i < kFills; ++i) {
+                surface.fill();
+                benchmark::ClobberMemory();
+            }
+            const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+            best = std::min(best, taken.count() / kFills);
+        }
+        return best;
+    }();
+    return seconds;
+}
+
+void reportInFills(benchmark::State& state, std::chrono::steady_clock::time_point start) {
+    const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+    state.counters["fills"] =
+        benchmark::Counter(taken.count() / fillSeconds(), benchmark::Counter::kAvgIterations);
+}
+
+void bareSurfaceFill(benchmark::State& state) {
+    plot::Surface surface(plot::kWhite);
+    for (auto _ : state) {
+        surface.fill();
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(bareSurfaceFill)->Unit(benchmark::kMicrosecond);
+
+// The main window shown, as a user has it, with x^2 + x + 1 drawn, so that the
+// curve crosses the surface and leaves it at the top.
+toolkit::SpinEdit& shownPolynomial() {
+    MainProgram->show();
+    QCoreApplication::processEvents();
+    MainProgram->spx2->setText(QStringLiteral("1"));
+    MainProgram->spx->setText(QStringLiteral("1"));
+    MainProgram->spa->setText(QStringLiteral("1"));
+    QCoreApplication::processEvents();
+    return *MainProgram->spx2;
+}
+
+// The arrow key as it reaches the spin edit's text, alternately Up and Down,
+// so that every step changes the text and redraws.
+void pressArrow(toolkit::SpinEdit& spin, bool up) {
+    QKeyEvent key(QEvent::KeyPress, up ? Qt::Key_Up : Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(spin.editor(), &key);
+}
+
+// The step and the repaint of the drawing alone.
+void spinEditStep(benchmark::State& state) {
+    toolkit::SpinEdit& spin = shownPolynomial();
+    bool up = true;
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        pressArrow(spin, up);
+        MainProgram->ksystem->repaint();
+        up = !up;
+    }
+    reportInFills(state, start);
+}
+BENCHMARK(spinEditStep)->Unit(benchmark::kMicrosecond);
+
+// The step and everything it leaves to repaint: the drawing, the function text
+// and the spin edit's own text.
+void spinEditStepWholeWindow(benchmark::State& state) {
+    toolkit::SpinEdit& spin = shownPolynomial();
+    bool up = true;
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        pressArrow(spin, up);
+        QCoreApplication::processEvents();
+        up = !up;
+    }
+    reportInFills(state, start);
+}
+BENCHMARK(spinEditStepWholeWindow)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
