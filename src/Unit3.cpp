@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QPalette>
+#include <QScrollBar>
 #include <QStringList>
 
 #include "plot/infotexts.h"
@@ -31,6 +32,7 @@ THilfe::THilfe()
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->verticalScrollBar()->setAccessibleName(QStringLiteral("Bildlauf im Hilfetext"));
 
     QPalette palette = Memo1->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Button));
