@@ -9,17 +9,9 @@ namespace plot {
 ArithmeticError::ArithmeticError(FailureKind kind)
     : std::runtime_error(messages::failure(kind)), kind_(kind) {}
 
-Ext Ext::fromRaw(long double v) {
+void Ext::failNonFinite(long double v) {
     if (std::isnan(v)) throw ArithmeticError(FailureKind::InvalidOperation);
-    if (std::isinf(v)) throw ArithmeticError(FailureKind::Overflow);
-    return raw(v);
-}
-
-// Operands are always finite, so a non-finite result of + - * is an overflow
-// and a NaN cannot arise from them.
-Ext Ext::checked(long double result) {
-    if (!std::isfinite(result)) throw ArithmeticError(FailureKind::Overflow);
-    return raw(result);
+    throw ArithmeticError(FailureKind::Overflow);
 }
 
 Ext operator/(Ext a, Ext b) {
@@ -30,8 +22,11 @@ Ext operator/(Ext a, Ext b) {
     return Ext::checked(a.v_ / b.v_);
 }
 
+// rintl rounds as nearbyintl does (nearest, ties to even) but may raise the
+// inexact flag, which nothing here reads; nearbyintl saves and restores the
+// whole floating-point environment to avoid that, at ten times the cost.
 std::int64_t round64(Ext v) {
-    const long double r = std::nearbyintl(v.value());
+    const long double r = std::rintl(v.value());
     if (r < -0x1p63L || r >= 0x1p63L) throw ArithmeticError(FailureKind::InvalidOperation);
     return static_cast<std::int64_t>(r);
 }

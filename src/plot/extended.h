@@ -4,6 +4,7 @@
 // does not depend on how the optimiser treats the floating-point flags.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
@@ -34,7 +35,11 @@ public:
     constexpr Ext(int v) : v_(v) {}
     constexpr Ext(std::int64_t v) : v_(static_cast<long double>(v)) {}
     /// Takes a raw value; infinity fails as overflow, NaN as invalid operation.
-    static Ext fromRaw(long double v);
+    static Ext fromRaw(long double v) {
+        if (!std::isfinite(v)) [[unlikely]]
+            failNonFinite(v);
+        return raw(v);
+    }
 
     constexpr long double value() const noexcept { return v_; }
 
@@ -57,7 +62,15 @@ private:
         e.v_ = v;
         return e;
     }
-    static Ext checked(long double result);
+    // Operands are always finite, so a non-finite result of + - * is an overflow
+    // and a NaN cannot arise from them. Inline, so that a chain of operations
+    // stays in the floating-point registers instead of passing through memory.
+    static Ext checked(long double result) {
+        if (!std::isfinite(result)) [[unlikely]]
+            throw ArithmeticError(FailureKind::Overflow);
+        return raw(result);
+    }
+    [[noreturn]] static void failNonFinite(long double v);
 
     long double v_ = 0.0L;
 };
