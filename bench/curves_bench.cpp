@@ -50,6 +50,7 @@ Ext decimal(long double v) {
 // Parameters chosen so that every curve shows on the default window: the waves
 // steep, so that the polyline walks long visible segments; the polynomials and
 // the root partly beyond the window, so that samples are clamped as well.
+
 // 2x^5 + x^4 - 10x^3 - 5x^2 + 8x + 4, zeros at -2, -1, -1/2, 1 and 2.
 const plot::Polynomial5 kMainPolynomial{{2, 1, -10, -5, 8, 4}};
 const plot::Sine kSine{Ext(7), decimal(1.5L)};
