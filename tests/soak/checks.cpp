@@ -1,0 +1,225 @@
+#include "checks.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <utility>
+
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit6.h"
+#include "Unit7.h"
+#include "plot/coupling.h"
+#include "plot/functiontext.h"
+#include "plot/messages.h"
+#include "plot/report.h"
+#include "toolkit/text.h"
+#include "windows.h"
+
+namespace soak {
+
+namespace {
+
+QString utf8(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+std::string quoted(const QString& text) {
+    constexpr qsizetype kShown = 80;
+    const QString shown = text.size() > kShown ? text.left(kShown) + u'\u2026' : text;
+    return '"' + toolkit::toUtf8(shown) + '"';
+}
+
+std::array<QLineEdit*, 8> polynomialEdits() {
+    const Tanderepolynome& d = *anderepolynome;
+    return {d.Edit1, d.Edit2, d.Edit3, d.Edit4, d.Edit5, d.Edit6, d.Edit7, d.Edit8};
+}
+
+std::array<QScrollBar*, 8> polynomialBars() {
+    const Tanderepolynome& d = *anderepolynome;
+    return {d.ScrollBar1, d.ScrollBar2, d.ScrollBar3, d.ScrollBar4,
+            d.ScrollBar5, d.ScrollBar6, d.ScrollBar7, d.ScrollBar8};
+}
+
+QString canonicalText(int position) {
+    return toolkit::fromUtf8(plot::barText(position, toolkit::decimalSeparator()));
+}
+
+std::optional<int> positionFor(const QString& text) {
+    return plot::barPositionForText(toolkit::toUtf8(text), toolkit::decimalSeparator());
+}
+
+QString currentFunctionText() {
+    const TMainProgram& w = *MainProgram;
+    return toolkit::fromUtf8(plot::functionText({w.spx5->value(), w.spx4->value(), w.spx3->value(),
+                                                 w.spx2->value(), w.spx->value(), w.spa->value()}));
+}
+
+// "(gx  ,  gy)", each a number of the float writer rounded to hundredths.
+const QRegularExpression& positionPattern() {
+    static const QRegularExpression pattern = [] {
+        const QString number =
+            QStringLiteral("-?(0|[1-9][0-9]*)(%1[0-9]?[1-9])?")
+                .arg(QRegularExpression::escape(toolkit::fromUtf8(toolkit::decimalSeparator())));
+        return QRegularExpression(QStringLiteral("^\\(%1  ,  %1\\)$").arg(number));
+    }();
+    return pattern;
+}
+
+std::string gridCountKind(std::int32_t count) {
+    if (count < 0) return "negative";
+    if (count <= 3 || count == 11 || count == 17 || count == 20 || count == INT32_MAX)
+        return std::to_string(count);
+    return "other";
+}
+
+bool isProgramModal(const QWidget& modal) {
+    return &modal == AboutBox || &modal == Hilfe || &modal == optionen;
+}
+
+}  // namespace
+
+WindowChecks::WindowChecks() : helpText_(Hilfe->Memo1->toPlainText()) {
+    const std::array<QScrollBar*, 8> bars = polynomialBars();
+    // Connected after the dialog's own handlers, so these run once each change is handled.
+    for (int row = 0; row < 8; ++row) {
+        connect(bars[static_cast<std::size_t>(row)], &QScrollBar::valueChanged, this,
+                [this, row] { barChanged(row); });
+    }
+    connect(MainProgram->Button2, &QPushButton::clicked, this, &WindowChecks::gridClicked);
+    connect(optionen->Button1, &QPushButton::clicked, this, &WindowChecks::okClicked);
+}
+
+void WindowChecks::afterEvent() {
+    checkButton2();
+    checkLafunktion();
+    checkLaposition();
+    checkOptionsMessage();
+    checkPolynomialRows();
+    checkHelpText();
+}
+
+std::vector<std::string> WindowChecks::takeFaults() {
+    return std::exchange(faults_, {});
+}
+
+void WindowChecks::fault(std::string what) {
+    faults_.push_back(std::move(what));
+}
+
+void WindowChecks::checkButton2() {
+    const bool enabled = MainProgram->Button2->isEnabled();
+    if (button2Enabled_ && !enabled) fault("Button2 was enabled and is disabled again");
+    button2Enabled_ = button2Enabled_ || enabled;
+}
+
+void WindowChecks::checkLafunktion() {
+    const QString text = MainProgram->Lafunktion->text();
+    if (text == utf8(plot::messages::kInvalidBounds)) {
+        ++coverage_.lafunktion["invalid bounds"];
+    } else if (text == utf8(plot::messages::kInvalidFunction)) {
+        ++coverage_.lafunktion["invalid function"];
+    } else if (text == currentFunctionText()) {
+        ++coverage_.lafunktion["function text"];
+    } else if (!text.isEmpty() || lafunktionWritten_) {
+        fault("Lafunktion shows " + quoted(text) + ", neither a message nor the function text " +
+              quoted(currentFunctionText()) + " of the spin edits");
+    }
+    lafunktionWritten_ = lafunktionWritten_ || !text.isEmpty();
+}
+
+void WindowChecks::checkLaposition() {
+    const QString text = MainProgram->Laposition->text();
+    if (!text.isEmpty() && !positionPattern().match(text).hasMatch())
+        fault("Laposition shows " + quoted(text) + ", not a position");
+}
+
+void WindowChecks::checkOptionsMessage() {
+    const QString text = optionen->Label2->text();
+    const bool refused = text == utf8(plot::messages::kInvalidNumber);
+    if (!refused && !text.isEmpty()) fault("the options dialog's Label2 shows " + quoted(text));
+    if (countRefused_ && !refused) fault("the options dialog's message went away");
+    countRefused_ = countRefused_ || refused;
+}
+
+// Every text change runs the row's edit handler, which moves the bar to the
+// text's position; so a readable text always stands at its bar's position.
+void WindowChecks::checkPolynomialRows() {
+    const std::array<QLineEdit*, 8> edits = polynomialEdits();
+    const std::array<QScrollBar*, 8> bars = polynomialBars();
+    for (std::size_t i = 0; i < edits.size(); ++i) {
+        const std::optional<int> position = positionFor(edits[i]->text());
+        if (position && *position != bars[i]->value()) {
+            fault("polynomial row " + std::to_string(i + 1) + ": the text " +
+                  quoted(edits[i]->text()) + " stands for position " + std::to_string(*position) +
+                  " but the bar is at " + std::to_string(bars[i]->value()));
+        }
+    }
+}
+
+void WindowChecks::checkHelpText() {
+    if (Hilfe->Memo1->toPlainText() != helpText_) fault("the help text has changed");
+}
+
+void WindowChecks::barChanged(int row) {
+    ++coverage_.barChanges;
+    const std::size_t i = static_cast<std::size_t>(row);
+    const QString text = polynomialEdits()[i]->text();
+    const int position = polynomialBars()[i]->value();
+    if (text != canonicalText(position)) {
+        fault("polynomial row " + std::to_string(row + 1) + ": after the bar moved to " +
+              std::to_string(position) + " the edit shows " + quoted(text) + ", not " +
+              quoted(canonicalText(position)));
+    }
+}
+
+void WindowChecks::gridClicked() {
+    ++coverage_.gridCounts[gridCountKind(PlotState.hilfspunkte)];
+}
+
+void WindowChecks::okClicked() {
+    if (optionen->isVisible())
+        ++coverage_.countsRefused;
+    else
+        ++coverage_.countsAccepted;
+}
+
+void WindowChecks::modalOpened(QWidget& modal, QWidget* below) {
+    const bool isReport = qobject_cast<QMessageBox*>(&modal) != nullptr;
+    ++coverage_.modals[windowName(modal)];
+    if (!isReport && !isProgramModal(modal)) {
+        fault("an unknown modal window " + quoted(modal.windowTitle()) + " opened");
+        return;
+    }
+    // Only the default error report may open over another modal window: a failure
+    // reaches it wherever it arises.
+    if (below && !isReport) fault(windowName(modal) + " opened over " + windowName(*below));
+    if (isReport) checkReport(modal);
+}
+
+void WindowChecks::checkReport(const QWidget& modal) {
+    const auto& box = static_cast<const QMessageBox&>(modal);
+    const std::string text = toolkit::toUtf8(box.text());
+    ++coverage_.reports[text];
+    bool known = false;
+    for (const char* message : {plot::messages::kInvalidOperation, plot::messages::kDivisionByZero,
+                                plot::messages::kOverflow})
+        known = known || text == plot::reportText(message);
+    if (!known) fault("the error report says " + quoted(box.text()));
+    if (box.windowTitle() != utf8(plot::messages::kApplicationTitle))
+        fault("the error report is captioned " + quoted(box.windowTitle()));
+    if (box.icon() != QMessageBox::Critical) fault("the error report has no error icon");
+    if (box.standardButtons() != QMessageBox::Ok)
+        fault("the error report has other buttons than OK");
+}
+
+}  // namespace soak

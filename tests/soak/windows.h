@@ -1,0 +1,17 @@
+// The program's seven windows as the soak names and walks them.
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <string>
+
+namespace soak {
+
+/// MainProgram, AboutBox, Hilfe, anderefunktionen, anderefunktionen2, anderepolynome, optionen.
+std::array<QWidget*, 7> programWindows();
+
+/// The name of one of the program's windows, "error report" for a message box,
+/// or the caption of any other window.
+std::string windowName(const QWidget& window);
+
+}  // namespace soak
