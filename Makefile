@@ -12,7 +12,7 @@ JOBS ?= $(shell nproc)
 
 CMAKE_CONFIGURE = cmake -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DKURVATO_WERROR=$(WERROR)
 
-.PHONY: all deps build run test test-sanitize fuzz clean
+.PHONY: all deps build run test test-sanitize fuzz soak clean
 
 all: build
 
@@ -44,6 +44,13 @@ fuzz: deps
 	    $(FUZZ_DIR)/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
 	        $(FUZZ_DIR)/corpus/$$t || exit 1; \
 	done
+
+# The window soak for SOAK_EVENTS inputs from SOAK_SEED (a new seed each run unless given).
+SOAK_EVENTS ?= 100000
+SOAK_SEED ?= $(shell date +%s)
+soak: build
+	SOAK_EVENTS=$(SOAK_EVENTS) SOAK_SEED=$(SOAK_SEED) QT_QPA_PLATFORM=offscreen \
+	    $(BUILD_DIR)/tests/soak/soak_test
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)
