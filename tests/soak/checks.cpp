@@ -1,7 +1,5 @@
 #include "checks.h"
 
-#include <QAbstractButton>
-#include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -82,13 +80,22 @@ std::string gridCountKind(std::int32_t count) {
     return "other";
 }
 
+WindowChecks* listening = nullptr;
+
+void onQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (listening) listening->qtMessage(type, message);
+}
+
 bool isProgramModal(const QWidget& modal) {
     return &modal == AboutBox || &modal == Hilfe || &modal == optionen;
 }
 
 }  // namespace
 
-WindowChecks::WindowChecks() : helpText_(Hilfe->Memo1->toPlainText()) {
+WindowChecks::WindowChecks()
+    : previousHandler_(qInstallMessageHandler(onQtMessage)),
+      helpText_(Hilfe->Memo1->toPlainText()) {
+    listening = this;
     const std::array<QScrollBar*, 8> bars = polynomialBars();
     // Connected after the dialog's own handlers, so these run once each change is handled.
     for (int row = 0; row < 8; ++row) {
@@ -97,6 +104,20 @@ WindowChecks::WindowChecks() : helpText_(Hilfe->Memo1->toPlainText()) {
     }
     connect(MainProgram->Button2, &QPushButton::clicked, this, &WindowChecks::gridClicked);
     connect(optionen->Button1, &QPushButton::clicked, this, &WindowChecks::okClicked);
+}
+
+WindowChecks::~WindowChecks() {
+    listening = nullptr;
+    qInstallMessageHandler(previousHandler_);
+}
+
+// The offscreen platform says so whenever a window is raised or sized; that is
+// the platform's affair, not the program's.
+void WindowChecks::qtMessage(QtMsgType type, const QString& message) {
+    if (message.startsWith(QStringLiteral("This plugin does not support"))) return;
+    if (type == QtWarningMsg || type == QtCriticalMsg)
+        fault("Qt warned: " + toolkit::toUtf8(message));
+    if (previousHandler_) previousHandler_(type, QMessageLogContext(), message);
 }
 
 void WindowChecks::afterEvent() {

@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QtGlobal>
 #include <map>
 #include <string>
 #include <vector>
@@ -29,7 +30,11 @@ struct Coverage {
 class WindowChecks : public QObject {
 public:
     /// Watches the windows of the current window set; create it after them.
+    /// Also takes every warning Qt gives meanwhile for a fault.
     WindowChecks();
+    ~WindowChecks() override;
+    WindowChecks(const WindowChecks&) = delete;
+    WindowChecks& operator=(const WindowChecks&) = delete;
 
     /// Checks the state every input must leave behind.
     void afterEvent();
@@ -39,6 +44,8 @@ public:
 
     /// Records a fault found outside these checks, such as an input handled too slowly.
     void fault(std::string what);
+    /// A message from Qt: a warning or worse is a fault.
+    void qtMessage(QtMsgType type, const QString& message);
 
     /// The faults found since the last call.
     std::vector<std::string> takeFaults();
@@ -57,6 +64,7 @@ private:
     void gridClicked();
     void okClicked();
 
+    QtMessageHandler previousHandler_;
     std::vector<std::string> faults_;
     Coverage coverage_;
     QString helpText_;

@@ -5,19 +5,15 @@
 #include <QEvent>
 #include <QTest>
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <cstdio>
 #include <span>
 #include <utility>
 
 #include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
 #include "Unit4.h"
 #include "Unit5.h"
 #include "Unit6.h"
-#include "Unit7.h"
 #include "windows.h"
 
 namespace soak {

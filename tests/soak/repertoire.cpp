@@ -15,7 +15,9 @@
 #include <QToolButton>
 #include <QWindow>
 #include <array>
+#include <cstdint>
 #include <span>
+#include <utility>
 
 #include "Unit1.h"
 #include "Unit2.h"
