@@ -10,6 +10,7 @@
 #include <chrono>
 #include <limits>
 
+#include "clearfloor.h"
 #include "plot/coordinates.h"
 #include "plot/curve.h"
 #include "plot/extended.h"
@@ -20,26 +21,6 @@
 namespace {
 
 using plot::Ext;
-
-// Seconds of one bare clear, the best of a few batches.
-double fillSeconds() {
-    static const double seconds = [] {
-        plot::Surface surface(plot::kWhite);
-        constexpr int kFills = 20000;
-        double best = std::numeric_limits<double>::max();
-        for (int batch = 0; batch < 5; ++batch) {
-            const auto start = std::chrono::steady_clock::now();
-            for (int i = 0; i < kFills; ++i) {
-                surface.fill();
-                benchmark::ClobberMemory();
-            }
-            const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
-            best = std::min(best, taken.count() / kFills);
-        }
-        return best;
-    }();
-    return seconds;
-}
 
 constexpr plot::BoundTexts kDefaultBounds{"-10", "10", "-10", "10"};
 
@@ -72,10 +53,7 @@ void curveCommand(benchmark::State& state, F f) {
         benchmark::DoNotOptimize(plot::plotkurve(plotState, surface, f));
         benchmark::ClobberMemory();
     }
-    const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
-    // Time per command divided by the time of one clear.
-    state.counters["fills"] =
-        benchmark::Counter(taken.count() / fillSeconds(), benchmark::Counter::kAvgIterations);
+    bench::reportInFills(state, start);
 }
 BENCHMARK_CAPTURE(curveCommand, main_polynomial, kMainPolynomial)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(curveCommand, sine, kSine)->Unit(benchmark::kMicrosecond);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "clearfloor.h"
 #include "plot/grid.h"
 #include "plot/plotstate.h"
 #include "plot/surface.h"
@@ -46,26 +47,6 @@ TPlotState afterFailedWideSetUp(std::int32_t oldWidth, std::int32_t count) {
     return s;
 }
 
-// Seconds of one bare clear, the best of a few batches.
-double fillSeconds() {
-    static const double seconds = [] {
-        plot::Surface surface(plot::kWhite);
-        constexpr int kFills = 20000;
-        double best = std::numeric_limits<double>::max();
-        for (int batch = 0; batch < 5; ++batch) {
-            const auto start = std::chrono::steady_clock::now();
-            for (int i = 0; i < kFills; ++i) {
-                surface.fill();
-                benchmark::ClobberMemory();
-            }
-            const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
-            best = std::min(best, taken.count() / kFills);
-        }
-        return best;
-    }();
-    return seconds;
-}
-
 void surfaceFill(benchmark::State& state) {
     plot::Surface surface(plot::kWhite);
     for (auto _ : state) {
@@ -82,10 +63,7 @@ void helperGrid(benchmark::State& state, TPlotState plotState) {
         plot::drawHelperGrid(plotState, surface);
         benchmark::ClobberMemory();
     }
-    const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
-    // Time per grid divided by the time of one clear.
-    state.counters["fills"] =
-        benchmark::Counter(taken.count() / fillSeconds(), benchmark::Counter::kAvgIterations);
+    bench::reportInFills(state, start);
 }
 BENCHMARK_CAPTURE(helperGrid, default_20, defaults(20))->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(helperGrid, default_1000, defaults(1000))->Unit(benchmark::kMicrosecond);

@@ -14,36 +14,11 @@
 #include <limits>
 
 #include "Unit1.h"
+#include "clearfloor.h"
 #include "plot/surface.h"
 #include "toolkit/spinedit.h"
 
 namespace {
-
-// Seconds of one bare clear, the best of a few batches.
-double fillSeconds() {
-    static const double seconds = [] {
-        plot::Surface surface(plot::kWhite);
-        constexpr int kFills = 20000;
-        double best = std::numeric_limits<double>::max();
-        for (int batch = 0; batch < 5; ++batch) {
-            const auto start = std::chrono::steady_clock::now();
-            for (int i = 0; i < kFills; ++i) {
-                surface.fill();
-                benchmark::ClobberMemory();
-            }
-            const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
-            best = std::min(best, taken.count() / kFills);
-        }
-        return best;
-    }();
-    return seconds;
-}
-
-void reportInFills(benchmark::State& state, std::chrono::steady_clock::time_point start) {
-    const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
-    state.counters["fills"] =
-        benchmark::Counter(taken.count() / fillSeconds(), benchmark::Counter::kAvgIterations);
-}
 
 void bareSurfaceFill(benchmark::State& state) {
     plot::Surface surface(plot::kWhite);
@@ -83,7 +58,7 @@ void spinEditStep(benchmark::State& state) {
         MainProgram->ksystem->repaint();
         up = !up;
     }
-    reportInFills(state, start);
+    bench::reportInFills(state, start);
 }
 BENCHMARK(spinEditStep)->Unit(benchmark::kMicrosecond);
 
@@ -98,7 +73,7 @@ void spinEditStepWholeWindow(benchmark::State& state) {
         QCoreApplication::processEvents();
         up = !up;
     }
-    reportInFills(state, start);
+    bench::reportInFills(state, start);
 }
 BENCHMARK(spinEditStepWholeWindow)->Unit(benchmark::kMicrosecond);
 

@@ -14,35 +14,10 @@
 
 #include "Unit1.h"
 #include "Unit6.h"
+#include "clearfloor.h"
 #include "plot/surface.h"
 
 namespace {
-
-// Seconds of one bare clear, the best of a few batches.
-double fillSeconds() {
-    static const double seconds = [] {
-        plot::Surface surface(plot::kWhite);
-        constexpr int kFills = 20000;
-        double best = std::numeric_limits<double>::max();
-        for (int batch = 0; batch < 5; ++batch) {
-            const auto start = std::chrono::steady_clock::now();
-            for (int i = 0; i < kFills; ++i) {
-                surface.fill();
-                benchmark::ClobberMemory();
-            }
-            const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
-            best = std::min(best, taken.count() / kFills);
-        }
-        return best;
-    }();
-    return seconds;
-}
-
-void reportInFills(benchmark::State& state, std::chrono::steady_clock::time_point start) {
-    const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
-    state.counters["fills"] =
-        benchmark::Counter(taken.count() / fillSeconds(), benchmark::Counter::kAvgIterations);
-}
 
 void surfaceFill(benchmark::State& state) {
     plot::Surface surface(plot::kWhite);
@@ -77,7 +52,7 @@ void barArrowStep(benchmark::State& state) {
         MainProgram->ksystem->repaint();
         up = !up;
     }
-    reportInFills(state, start);
+    bench::reportInFills(state, start);
 }
 BENCHMARK(barArrowStep)->Unit(benchmark::kMicrosecond);
 
@@ -89,7 +64,7 @@ void berechnenClick(benchmark::State& state) {
         anderepolynome->Button1->click();
         MainProgram->ksystem->repaint();
     }
-    reportInFills(state, start);
+    bench::reportInFills(state, start);
 }
 BENCHMARK(berechnenClick)->Unit(benchmark::kMicrosecond);
 
