@@ -1,8 +1,11 @@
 #include "checks.h"
 
+#include <QAbstractSlider>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPoint>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -17,8 +20,10 @@
 #include "Unit6.h"
 #include "Unit7.h"
 #include "plot/coupling.h"
+#include "plot/extended.h"
 #include "plot/functiontext.h"
 #include "plot/messages.h"
+#include "plot/readout.h"
 #include "plot/report.h"
 #include "toolkit/text.h"
 #include "windows.h"
@@ -92,6 +97,32 @@ bool isProgramModal(const QWidget& modal) {
 
 }  // namespace
 
+// The drawing shows the coordinates under the pointer, the panel's margin
+// empties the readout, and elsewhere it keeps what it showed.
+std::string readoutFault(QPoint at, const QString& before, bool pressedOnSurface) {
+    TMainProgram& w = *MainProgram;
+    const QPoint onSurface = w.ksystem->mapFrom(&w, at);
+    const QPoint onPanel = w.ksystempanel->mapFrom(&w, at);
+    QString expected = before;
+    if (pressedOnSurface || w.ksystem->rect().contains(onSurface)) {
+        std::optional<std::string> caption;
+        try {
+            caption = plot::positionCaption(PlotState, onSurface.x(), onSurface.y(),
+                                            toolkit::decimalSeparator());
+        } catch (const plot::ArithmeticError&) {
+            return {};  // the default error report's affair
+        }
+        if (caption) expected = toolkit::fromUtf8(*caption);
+    } else if (w.ksystempanel->rect().contains(onPanel)) {
+        expected.clear();
+    }
+    const QString shown = w.Laposition->text();
+    if (shown == expected) return {};
+    return "with the pointer at " + std::to_string(onSurface.x()) + "," +
+           std::to_string(onSurface.y()) + " of the drawing, Laposition shows " + quoted(shown) +
+           ", not " + quoted(expected);
+}
+
 WindowChecks::WindowChecks()
     : previousHandler_(qInstallMessageHandler(onQtMessage)),
       helpText_(Hilfe->Memo1->toPlainText()) {
@@ -121,6 +152,7 @@ void WindowChecks::qtMessage(QtMsgType type, const QString& message) {
 }
 
 void WindowChecks::afterEvent() {
+    checkKeptWhileHidden();
     checkButton2();
     checkLafunktion();
     checkLaposition();
@@ -187,6 +219,47 @@ void WindowChecks::checkPolynomialRows() {
     }
 }
 
+WindowChecks::Contents WindowChecks::contentsOf(const QWidget& window) {
+    Contents contents;
+    for (const QLineEdit* edit : window.findChildren<QLineEdit*>()) contents.texts << edit->text();
+    for (const QLabel* label : window.findChildren<QLabel*>()) contents.texts << label->text();
+    for (const QAbstractSlider* slider : window.findChildren<QAbstractSlider*>())
+        contents.positions << slider->value();
+    contents.place = window.pos();
+    return contents;
+}
+
+void WindowChecks::checkKeptWhileHidden() {
+    for (const QWidget* window : programWindows()) {
+        if (window == MainProgram) continue;
+        if (window->isVisible()) {
+            checkShownAsLeft(*window);
+            continue;
+        }
+        // Before its first showing a window has no place of its own yet: it is centred then.
+        if (!everShown_.contains(window)) continue;
+        const Contents now = contentsOf(*window);
+        const auto [kept, first] = hidden_.try_emplace(window, now);
+        if (!first && kept->second != now)
+            fault(windowName(*window) + " changed while it was closed");
+    }
+}
+
+// Checked at the first sight of the window shown again, before any input reaches it.
+void WindowChecks::checkShownAsLeft(const QWidget& window) {
+    everShown_.insert(&window);
+    const auto kept = hidden_.find(&window);
+    if (kept == hidden_.end()) return;
+    const Contents now = contentsOf(window);
+    if (now.place != kept->second.place) {
+        fault(windowName(window) + " shows again at " + std::to_string(now.place.x()) + "," +
+              std::to_string(now.place.y()) + ", not where it was closed");
+    }
+    if (now.texts != kept->second.texts || now.positions != kept->second.positions)
+        fault(windowName(window) + " shows again with other contents than it was closed with");
+    hidden_.erase(kept);
+}
+
 void WindowChecks::checkHelpText() {
     if (Hilfe->Memo1->toPlainText() != helpText_) fault("the help text has changed");
 }
@@ -215,6 +288,7 @@ void WindowChecks::okClicked() {
 }
 
 void WindowChecks::modalOpened(QWidget& modal, QWidget* below) {
+    checkShownAsLeft(modal);
     const bool isReport = qobject_cast<QMessageBox*>(&modal) != nullptr;
     ++coverage_.modals[windowName(modal)];
     if (!isReport && !isProgramModal(modal)) {

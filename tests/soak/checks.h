@@ -4,16 +4,27 @@
 // stays as it is. Also counts what the soak has reached.
 #pragma once
 
+#include <QList>
 #include <QObject>
+#include <QPoint>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
+class QPoint;
 class QWidget;
 
 namespace soak {
+
+/// What is wrong with the position readout after the pointer has moved to `at`
+/// (in the main window's coordinates), nothing if all is well. `before` is the
+/// readout's text before the move; `pressedOnSurface`: a button pressed on the
+/// drawing is held, so the drawing receives the move wherever it goes.
+std::string readoutFault(QPoint at, const QString& before, bool pressedOnSurface);
 
 /// What the soak reached, so that a run can show it did more than idle.
 struct Coverage {
@@ -60,11 +71,25 @@ private:
     void checkPolynomialRows();
     void checkHelpText();
     void checkReport(const QWidget& modal);
+    /// A closed window keeps its texts, bar positions and place until it shows again.
+    void checkKeptWhileHidden();
+    void checkShownAsLeft(const QWidget& window);
     void barChanged(int row);
     void gridClicked();
     void okClicked();
 
+    // What a window held when it was last seen hidden.
+    struct Contents {
+        QStringList texts;
+        QList<int> positions;
+        QPoint place;
+        bool operator==(const Contents&) const = default;
+    };
+    static Contents contentsOf(const QWidget& window);
+
     QtMessageHandler previousHandler_;
+    std::map<const QWidget*, Contents> hidden_;
+    std::set<const QWidget*> everShown_;
     std::vector<std::string> faults_;
     Coverage coverage_;
     QString helpText_;

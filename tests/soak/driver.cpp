@@ -154,6 +154,9 @@ void Driver::perform(Step& step, QWidget& window, QWidget* modal) {
         checks_.fault("its handling took " + std::to_string(ownMs) + " ms, more than " +
                       std::to_string(settings_.eventLimitMs) + " ms");
     }
+    if (step.verify) {
+        if (std::string fault = step.verify(); !fault.empty()) checks_.fault(std::move(fault));
+    }
     if (step.isActivation && QApplication::activeWindow() != &window)
         checks_.fault(windowName(window) + " did not become the active window");
     if (modal) {

@@ -16,6 +16,7 @@
 #include <QWindow>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <utility>
 
@@ -26,6 +27,7 @@
 #include "Unit5.h"
 #include "Unit6.h"
 #include "Unit7.h"
+#include "checks.h"
 #include "toolkit/spinedit.h"
 #include "toolkit/text.h"
 #include "windows.h"
@@ -208,20 +210,27 @@ Step waitStep(int ms) {
 }
 
 // Presses the left button at `from`, waits, moves through `path` and releases at its end.
+// Presses the left button at `from`, waits, moves through `path` and releases
+// at its end. Pressed on the drawing, the drawing receives every move of it.
 Step gesture(std::string what, QWidget& window, QPoint from, int holdMs, std::vector<QPoint> path) {
+    const auto before = std::make_shared<QString>();
+    const QPoint end = path.empty() ? from : path.back();
+    const bool onSurface =
+        &window == MainProgram &&
+        MainProgram->ksystem->rect().contains(MainProgram->ksystem->mapFrom(MainProgram, from));
     return {std::move(what),
-            [&window, from, holdMs, path] {
+            [&window, from, holdMs, path, before] {
+                *before = MainProgram->Laposition->text();
                 QWindow* handle = handleOf(window);
                 QTest::mousePress(handle, Qt::LeftButton, {}, from);
                 if (holdMs > 0) QTest::qWait(holdMs);
-                QPoint at = from;
-                for (const QPoint& next : path) {
-                    QTest::mouseMove(handle, next);
-                    at = next;
-                }
-                QTest::mouseRelease(handle, Qt::LeftButton, {}, at);
+                for (const QPoint& next : path) QTest::mouseMove(handle, next);
+                QTest::mouseRelease(handle, Qt::LeftButton, {}, path.empty() ? from : path.back());
             },
-            holdMs};
+            holdMs, false,
+            [onSurface, end, before] {
+                return onSurface ? readoutFault(end, *before, true) : std::string();
+            }};
 }
 
 std::vector<QLineEdit*> boundEdits() {
@@ -669,8 +678,13 @@ Plan Repertoire::pointerMoves() {
                 at = pointIn(dice_, mainClientArea());
                 break;
         }
+        const auto before = std::make_shared<QString>();
         plan.push_back({"pointer to " + std::to_string(at.x()) + "," + std::to_string(at.y()),
-                        [&w, at] { QTest::mouseMove(handleOf(w), at); }});
+                        [&w, at, before] {
+                            *before = w.Laposition->text();
+                            QTest::mouseMove(handleOf(w), at);
+                        },
+                        0, false, [at, before] { return readoutFault(at, *before, false); }});
     }
     return plan;
 }

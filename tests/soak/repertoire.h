@@ -26,6 +26,8 @@ struct Step {
     qint64 waitMs = 0;
     /// The step makes its window the active one.
     bool isActivation = false;
+    /// After the step: what went wrong that only the step can tell, or nothing.
+    std::function<std::string()> verify = {};
 };
 
 using Plan = std::deque<Step>;
