@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QPoint>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -23,7 +22,6 @@
 #include "plot/extended.h"
 #include "plot/functiontext.h"
 #include "plot/messages.h"
-#include "plot/readout.h"
 #include "plot/report.h"
 #include "toolkit/text.h"
 #include "windows.h"
@@ -96,32 +94,6 @@ bool isProgramModal(const QWidget& modal) {
 }
 
 }  // namespace
-
-// The drawing shows the coordinates under the pointer, the panel's margin
-// empties the readout, and elsewhere it keeps what it showed.
-std::string readoutFault(QPoint at, const QString& before, bool pressedOnSurface) {
-    TMainProgram& w = *MainProgram;
-    const QPoint onSurface = w.ksystem->mapFrom(&w, at);
-    const QPoint onPanel = w.ksystempanel->mapFrom(&w, at);
-    QString expected = before;
-    if (pressedOnSurface || w.ksystem->rect().contains(onSurface)) {
-        std::optional<std::string> caption;
-        try {
-            caption = plot::positionCaption(PlotState, onSurface.x(), onSurface.y(),
-                                            toolkit::decimalSeparator());
-        } catch (const plot::ArithmeticError&) {
-            return {};  // the default error report's affair
-        }
-        if (caption) expected = toolkit::fromUtf8(*caption);
-    } else if (w.ksystempanel->rect().contains(onPanel)) {
-        expected.clear();
-    }
-    const QString shown = w.Laposition->text();
-    if (shown == expected) return {};
-    return "with the pointer at " + std::to_string(onSurface.x()) + "," +
-           std::to_string(onSurface.y()) + " of the drawing, Laposition shows " + quoted(shown) +
-           ", not " + quoted(expected);
-}
 
 WindowChecks::WindowChecks()
     : previousHandler_(qInstallMessageHandler(onQtMessage)),

@@ -15,16 +15,9 @@
 #include <string>
 #include <vector>
 
-class QPoint;
 class QWidget;
 
 namespace soak {
-
-/// What is wrong with the position readout after the pointer has moved to `at`
-/// (in the main window's coordinates), nothing if all is well. `before` is the
-/// readout's text before the move; `pressedOnSurface`: a button pressed on the
-/// drawing is held, so the drawing receives the move wherever it goes.
-std::string readoutFault(QPoint at, const QString& before, bool pressedOnSurface);
 
 /// What the soak reached, so that a run can show it did more than idle.
 struct Coverage {

@@ -144,6 +144,7 @@ void Driver::perform(Step& step, QWidget& window, QWidget* modal) {
     running_.push_back(what);
     const std::vector<QWidget*> visibleBefore = visibleProgramWindows();
 
+    const Verify verify = step.expect ? step.expect() : Verify();
     clock_.begin(index);
     step.run();
     QCoreApplication::processEvents();
@@ -154,8 +155,8 @@ void Driver::perform(Step& step, QWidget& window, QWidget* modal) {
         checks_.fault("its handling took " + std::to_string(ownMs) + " ms, more than " +
                       std::to_string(settings_.eventLimitMs) + " ms");
     }
-    if (step.verify) {
-        if (std::string fault = step.verify(); !fault.empty()) checks_.fault(std::move(fault));
+    if (verify) {
+        if (std::string fault = verify(); !fault.empty()) checks_.fault(std::move(fault));
     }
     if (step.isActivation && QApplication::activeWindow() != &window)
         checks_.fault(windowName(window) + " did not become the active window");

@@ -27,7 +27,6 @@
 #include "Unit5.h"
 #include "Unit6.h"
 #include "Unit7.h"
-#include "checks.h"
 #include "toolkit/spinedit.h"
 #include "toolkit/text.h"
 #include "windows.h"
@@ -178,27 +177,34 @@ void type(QWidget& window, QChar character) {
 }
 
 Step keyStep(QWidget& window, const Key& key) {
-    return {std::string("key ") + key.name, [&window, key] { press(window, key); }};
+    return {std::string("key ") + key.name, [&window, key] { press(window, key); }, 0, false,
+            keyExpectation(key.key, key.modifiers)};
+}
+
+Step typeStep(QWidget& window, QChar character) {
+    return {"type " + shown(QString(character)), [&window, character] { type(window, character); },
+            0, false, typedExpectation(character.unicode())};
 }
 
 // An access key clicks its button only after a short show of the press; a
 // user's next key comes later than that.
-Step acceleratorStep(QWidget& window, const Key& key) {
+Step acceleratorStep(QWidget& window, const Key& key, Expectation expect = {}) {
     constexpr int kClickShownMs = 150;
     return {std::string("key ") + key.name,
             [&window, key] {
                 press(window, key);
                 QTest::qWait(kClickShownMs);
             },
-            kClickShownMs};
+            kClickShownMs, false, std::move(expect)};
 }
 
-Step clickStep(QWidget& control, QPoint local) {
+Step clickStep(QWidget& control, QPoint local, Expectation expect = {}) {
     return {"click " + nameOf(control) + " at " + std::to_string(local.x()) + "," +
                 std::to_string(local.y()),
             [&control, local] {
                 QTest::mouseClick(handleOf(control), Qt::LeftButton, {}, inWindow(control, local));
-            }};
+            },
+            0, false, std::move(expect)};
 }
 
 Step closeStep(QWidget& window) {
@@ -209,28 +215,22 @@ Step waitStep(int ms) {
     return {"wait " + std::to_string(ms) + " ms", [ms] { QTest::qWait(ms); }, ms};
 }
 
-// Presses the left button at `from`, waits, moves through `path` and releases at its end.
 // Presses the left button at `from`, waits, moves through `path` and releases
 // at its end. Pressed on the drawing, the drawing receives every move of it.
 Step gesture(std::string what, QWidget& window, QPoint from, int holdMs, std::vector<QPoint> path) {
-    const auto before = std::make_shared<QString>();
     const QPoint end = path.empty() ? from : path.back();
     const bool onSurface =
         &window == MainProgram &&
         MainProgram->ksystem->rect().contains(MainProgram->ksystem->mapFrom(MainProgram, from));
     return {std::move(what),
-            [&window, from, holdMs, path, before] {
-                *before = MainProgram->Laposition->text();
+            [&window, from, holdMs, path, end] {
                 QWindow* handle = handleOf(window);
                 QTest::mousePress(handle, Qt::LeftButton, {}, from);
                 if (holdMs > 0) QTest::qWait(holdMs);
                 for (const QPoint& next : path) QTest::mouseMove(handle, next);
-                QTest::mouseRelease(handle, Qt::LeftButton, {}, path.empty() ? from : path.back());
+                QTest::mouseRelease(handle, Qt::LeftButton, {}, end);
             },
-            holdMs, false,
-            [onSurface, end, before] {
-                return onSurface ? readoutFault(end, *before, true) : std::string();
-            }};
+            holdMs, false, onSurface ? readoutExpectation(end, true) : Expectation()};
 }
 
 std::vector<QLineEdit*> boundEdits() {
@@ -366,13 +366,14 @@ std::vector<Repertoire::Choice> Repertoire::mainWindowChoices() {
          }},
         {"spin arrow", 10, [this] { return spinArrowClick(); }},
         {"spin hold", 1, [this] { return spinArrowHold(); }},
-        {"Berechnen", 5, [this, &w] { return click(*w.Button1); }},
+        {"Berechnen", 5, [this, &w] { return click(*w.Button1, mainDrawingExpectation()); }},
         {"Hilfspunkte", 6, [this, &w] { return click(*w.Button2); }},
         {"accelerator", 2,
          [this, &w] {
              const Key key = dice_.chance(50) ? Key{Qt::Key_B, Qt::AltModifier, "Alt+B"}
                                               : Key{Qt::Key_H, Qt::AltModifier, "Alt+H"};
-             return Plan{acceleratorStep(w, key)};
+             return Plan{acceleratorStep(
+                 w, key, key.key == Qt::Key_B ? mainDrawingExpectation() : Expectation())};
          }},
         {"pointer", 10, [this] { return pointerMoves(); }},
         {"drag", 2, [this] { return dragBeyondTheSurface(); }},
@@ -385,7 +386,18 @@ std::vector<Repertoire::Choice> Repertoire::mainWindowChoices() {
 std::vector<Repertoire::Choice> Repertoire::sineDialogChoices() {
     Tanderefunktionen& d = *anderefunktionen;
     const std::vector<QLineEdit*> edits = {d.Edit1, d.Edit2, d.Edit3};
-    const std::vector<QPushButton*> buttons = {d.Button1, d.Button2, d.Button3};
+    // Sine reads before init; cosine and root after it.
+    struct Command {
+        QPushButton* button;
+        Key accelerator;
+        std::vector<QLineEdit*> reads;
+        bool readsAfterInit;
+    };
+    const std::vector<Command> commands = {
+        {d.Button1, {Qt::Key_S, Qt::AltModifier, "Alt+S"}, {d.Edit1, d.Edit2}, false},
+        {d.Button2, {Qt::Key_C, Qt::AltModifier, "Alt+C"}, {d.Edit1, d.Edit2}, true},
+        {d.Button3, {Qt::Key_B, Qt::AltModifier, "Alt+B"}, {d.Edit3}, true},
+    };
     std::vector<Choice> choices = {
         {"edit typed", 12,
          [this, edits] {
@@ -399,13 +411,16 @@ std::vector<Repertoire::Choice> Repertoire::sineDialogChoices() {
              return textEntry(*any(dice_, edits),
                               dice_.chance(50) ? realText(dice_) : pastedText(dice_), true);
          }},
-        {"button", 12, [this, buttons] { return click(*any(dice_, buttons)); }},
+        {"button", 12,
+         [this, commands] {
+             const Command& c = dice_.pick(std::span<const Command>(commands));
+             return click(*c.button, functionCommandExpectation(c.reads, c.readsAfterInit));
+         }},
         {"accelerator", 3,
-         [this, &d] {
-             const std::array<Key, 3> keys = {{{Qt::Key_S, Qt::AltModifier, "Alt+S"},
-                                               {Qt::Key_C, Qt::AltModifier, "Alt+C"},
-                                               {Qt::Key_B, Qt::AltModifier, "Alt+B"}}};
-             return Plan{acceleratorStep(d, dice_.pick(std::span<const Key>(keys)))};
+         [this, commands, &d] {
+             const Command& c = dice_.pick(std::span<const Command>(commands));
+             return Plan{acceleratorStep(d, c.accelerator,
+                                         functionCommandExpectation(c.reads, c.readsAfterInit))};
          }},
         {"close", 1, [&d] { return Plan{closeStep(d)}; }},
     };
@@ -429,10 +444,12 @@ std::vector<Repertoire::Choice> Repertoire::sumDialogChoices() {
              return textEntry(*any(dice_, edits),
                               dice_.chance(50) ? realText(dice_) : pastedText(dice_), true);
          }},
-        {"Berechnen", 10, [this, &d] { return click(*d.Button1); }},
+        {"Berechnen", 10,
+         [this, &d, edits] { return click(*d.Button1, functionCommandExpectation(edits, false)); }},
         {"accelerator", 2,
-         [&d] {
-             return Plan{acceleratorStep(d, {Qt::Key_B, Qt::AltModifier, "Alt+B"})};
+         [&d, edits] {
+             return Plan{acceleratorStep(d, {Qt::Key_B, Qt::AltModifier, "Alt+B"},
+                                         functionCommandExpectation(edits, false))};
          }},
         {"close", 1, [&d] { return Plan{closeStep(d)}; }},
     };
@@ -467,10 +484,14 @@ std::vector<Repertoire::Choice> Repertoire::polynomialDialogChoices() {
                  plan.push_back(keyStep(d, dice_.pick(std::span<const Key>(kBarKeys))));
              return plan;
          }},
-        {"Berechnen", 5, [this, &d] { return click(*d.Button1); }},
+        {"Berechnen", 5,
+         [this, &d] {
+             return click(*d.Button1, functionCommandExpectation(polynomialEdits(), false));
+         }},
         {"accelerator", 2,
          [&d] {
-             return Plan{acceleratorStep(d, {Qt::Key_B, Qt::AltModifier, "Alt+B"})};
+             return Plan{acceleratorStep(d, {Qt::Key_B, Qt::AltModifier, "Alt+B"},
+                                         functionCommandExpectation(polynomialEdits(), false))};
          }},
         {"close", 1, [&d] { return Plan{closeStep(d)}; }},
         {"wait", 1, [this] { return Plan{waitStep(static_cast<int>(dice_.between(1, 300)))}; }},
@@ -492,7 +513,7 @@ std::vector<Repertoire::Choice> Repertoire::optionsChoices() {
              return textEntry(*d.Edit1, dice_.chance(60) ? countText(dice_) : pastedText(dice_),
                               true);
          }},
-        {"OK", 6, [this, &d] { return click(*d.Button1); }},
+        {"OK", 6, [this, &d] { return click(*d.Button1, countAcceptedExpectation()); }},
         {"Enter on OK", 3,
          [this, &d] {
              Plan plan = click(*d.Edit1);
@@ -504,7 +525,8 @@ std::vector<Repertoire::Choice> Repertoire::optionsChoices() {
          }},
         {"accelerator", 1,
          [&d] {
-             return Plan{acceleratorStep(d, {Qt::Key_O, Qt::AltModifier, "Alt+O"})};
+             return Plan{acceleratorStep(d, {Qt::Key_O, Qt::AltModifier, "Alt+O"},
+                                         countAcceptedExpectation())};
          }},
         {"close", 3, [&d] { return Plan{closeStep(d)}; }},
     };
@@ -574,10 +596,10 @@ Plan Repertoire::gridWithCount() {
     TMainProgram& w = *MainProgram;
     Toptionen& options = *optionen;
     Plan inside = correction(*options.Edit1, acceptedCountText(dice_));
-    inside.push_back(click(*options.Button1).front());
+    inside.push_back(click(*options.Button1, countAcceptedExpectation()).front());
     intended_[&options] = std::move(inside);
     Plan plan = {keyStep(w, {Qt::Key_F10, kNone, "F10"})};
-    if (dice_.chance(50)) plan.push_back(click(*w.Button1).front());
+    if (dice_.chance(50)) plan.push_back(click(*w.Button1, mainDrawingExpectation()).front());
     plan.push_back(click(*w.Button2).front());
     return plan;
 }
@@ -621,8 +643,7 @@ Plan Repertoire::textEntry(QWidget& control, const QString& text, bool paste) {
                         }});
     } else {
         for (const QChar character : text) {
-            plan.push_back({"type " + shown(QString(character)),
-                            [&window, character] { type(window, character); }});
+            plan.push_back(typeStep(window, character));
         }
     }
     return plan;
@@ -633,8 +654,7 @@ Plan Repertoire::correction(QWidget& control, const QString& text) {
     Plan plan = click(control);
     plan.push_back(keyStep(window, {Qt::Key_A, kCtrl, "Ctrl+A"}));
     for (const QChar character : text) {
-        plan.push_back({"type " + shown(QString(character)),
-                        [&window, character] { type(window, character); }});
+        plan.push_back(typeStep(window, character));
     }
     return plan;
 }
@@ -647,8 +667,8 @@ Plan Repertoire::functionKey(QWidget& window) {
     return {keyStep(window, dice_.pick(std::span<const Key>(kFunctionKeys)))};
 }
 
-Plan Repertoire::click(QWidget& control) {
-    return {clickStep(control, pointIn(dice_, control.rect()))};
+Plan Repertoire::click(QWidget& control, Expectation expect) {
+    return {clickStep(control, pointIn(dice_, control.rect()), std::move(expect))};
 }
 
 // Over the drawing, over the panel's margin around it, anywhere in the window.
@@ -678,13 +698,9 @@ Plan Repertoire::pointerMoves() {
                 at = pointIn(dice_, mainClientArea());
                 break;
         }
-        const auto before = std::make_shared<QString>();
         plan.push_back({"pointer to " + std::to_string(at.x()) + "," + std::to_string(at.y()),
-                        [&w, at, before] {
-                            *before = w.Laposition->text();
-                            QTest::mouseMove(handleOf(w), at);
-                        },
-                        0, false, [at, before] { return readoutFault(at, *before, false); }});
+                        [&w, at] { QTest::mouseMove(handleOf(w), at); }, 0, false,
+                        readoutExpectation(at, false)});
     }
     return plan;
 }
@@ -702,8 +718,9 @@ Plan Repertoire::dragBeyondTheSurface() {
 
 Plan Repertoire::spinArrowClick() {
     toolkit::SpinEdit& spin = *any(dice_, spinEdits());
-    QToolButton& arrow = dice_.chance(50) ? *spin.upButton() : *spin.downButton();
-    return {clickStep(arrow, pointIn(dice_, arrow.rect()))};
+    const bool up = dice_.chance(50);
+    QToolButton& arrow = up ? *spin.upButton() : *spin.downButton();
+    return {clickStep(arrow, pointIn(dice_, arrow.rect()), spinStepExpectation(spin, up ? 1 : -1))};
 }
 
 Plan Repertoire::spinArrowHold() {
@@ -722,14 +739,14 @@ Plan Repertoire::barAction() {
     QScrollBar& bar = *any(dice_, polynomialBars());
     const BarAction action = dice_.pick(std::span<const BarAction>(kBarActions));
     return {{nameOf(bar) + " action " + action.name,
-             [&bar, action] { bar.triggerAction(action.action); }}};
+             [&bar, action] { bar.triggerAction(action.action); }, 0, false, barExpectation(bar)}};
 }
 
 // On an arrow, in the page area or on the thumb, perhaps held down.
 Plan Repertoire::barClick(bool hold) {
     QScrollBar& bar = *any(dice_, polynomialBars());
     const QPoint local = pointIn(dice_, bar.rect());
-    if (!hold) return {clickStep(bar, local)};
+    if (!hold) return {clickStep(bar, local, barExpectation(bar))};
     const int holdMs = holdTime(dice_, kBarRepeatDelayMs, kBarRepeatIntervalMs);
     return {gesture("hold " + nameOf(bar) + " at " + std::to_string(local.x()) + " for " +
                         std::to_string(holdMs) + " ms",

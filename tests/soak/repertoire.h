@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "expectations.h"
 #include "inputs.h"
 
 class QWidget;
@@ -26,8 +27,8 @@ struct Step {
     qint64 waitMs = 0;
     /// The step makes its window the active one.
     bool isActivation = false;
-    /// After the step: what went wrong that only the step can tell, or nothing.
-    std::function<std::string()> verify = {};
+    /// What the step must do, beyond the rules that hold after every input.
+    Expectation expect = {};
 };
 
 using Plan = std::deque<Step>;
@@ -72,7 +73,7 @@ private:
     Plan correction(QWidget& control, const QString& text);
     Plan keyPress(QWidget& window);
     Plan functionKey(QWidget& window);
-    Plan click(QWidget& control);
+    Plan click(QWidget& control, Expectation expect = {});
     Plan pointerMoves();
     Plan dragBeyondTheSurface();
     Plan spinArrowClick();

@@ -1,0 +1,258 @@
+#include "expectations.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QString>
+#include <QStringList>
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <utility>
+
+#include "Unit1.h"
+#include "Unit6.h"
+#include "Unit7.h"
+#include "plot/extended.h"
+#include "plot/functiontext.h"
+#include "plot/messages.h"
+#include "plot/numbertext.h"
+#include "plot/readout.h"
+#include "toolkit/spinedit.h"
+#include "toolkit/text.h"
+
+namespace soak {
+
+namespace {
+
+constexpr std::int64_t kCoefficientMinimum = -100;
+constexpr std::int64_t kCoefficientMaximum = 100;
+
+QString utf8(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+std::string quoted(const QString& text) {
+    constexpr qsizetype kShown = 80;
+    const QString shown = text.size() > kShown ? text.left(kShown) + u'\u2026' : text;
+    return '"' + toolkit::toUtf8(shown) + '"';
+}
+
+std::uint64_t generation() {
+    return MainProgram->surface().generation();
+}
+
+QString lafunktion() {
+    return MainProgram->Lafunktion->text();
+}
+
+toolkit::SpinEdit* spinEditing(const QWidget* focus) {
+    TMainProgram& w = *MainProgram;
+    for (toolkit::SpinEdit* spin : {w.spx5, w.spx4, w.spx3, w.spx2, w.spx, w.spa}) {
+        if (focus && spin->editor() == focus) return spin;
+    }
+    return nullptr;
+}
+
+QString functionText() {
+    const TMainProgram& w = *MainProgram;
+    return toolkit::fromUtf8(plot::functionText({w.spx5->value(), w.spx4->value(), w.spx3->value(),
+                                                 w.spx2->value(), w.spx->value(), w.spa->value()}));
+}
+
+bool readable(const QLineEdit& edit) {
+    return plot::readFloat(toolkit::toUtf8(edit.text()), toolkit::decimalSeparator()).has_value();
+}
+
+bool isEnter(Qt::Key key) {
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+// What the spin edit takes from the keyboard: digits, signs, the separator,
+// and control characters such as Backspace.
+bool belongsToNumber(char16_t character) {
+    if (character < 0x20) return true;
+    if ((character >= u'0' && character <= u'9') || character == u'+' || character == u'-')
+        return true;
+    return QString(QChar(character)) == toolkit::fromUtf8(toolkit::decimalSeparator());
+}
+
+Verify textKept(const toolkit::SpinEdit& spin, std::string what) {
+    return [&spin, before = spin.text(), what = std::move(what)]() -> std::string {
+        if (spin.text() == before) return {};
+        return what + " changed the text of " + toolkit::toUtf8(spin.objectName()) + " from " +
+               quoted(before) + " to " + quoted(spin.text());
+    };
+}
+
+Verify optionsStayOpen() {
+    return [count = PlotState.hilfspunkte]() -> std::string {
+        if (!optionen->isVisible()) return "the options dialog closed";
+        if (PlotState.hilfspunkte != count) return "the helper-point count changed";
+        return {};
+    };
+}
+
+}  // namespace
+
+Expectation readoutExpectation(QPoint at, bool pressedOnSurface) {
+    return [at, pressedOnSurface]() -> Verify {
+        return [at, pressedOnSurface, before = MainProgram->Laposition->text()]() -> std::string {
+            TMainProgram& w = *MainProgram;
+            const QPoint onSurface = w.ksystem->mapFrom(&w, at);
+            const QPoint onPanel = w.ksystempanel->mapFrom(&w, at);
+            QString expected = before;
+            if (pressedOnSurface || w.ksystem->rect().contains(onSurface)) {
+                std::optional<std::string> caption;
+                try {
+                    caption = plot::positionCaption(PlotState, onSurface.x(), onSurface.y(),
+                                                    toolkit::decimalSeparator());
+                } catch (const plot::ArithmeticError&) {
+                    return {};  // the default error report's affair
+                }
+                if (caption) expected = toolkit::fromUtf8(*caption);
+            } else if (w.ksystempanel->rect().contains(onPanel)) {
+                expected.clear();
+            }
+            const QString shown = w.Laposition->text();
+            if (shown == expected) return {};
+            return "with the pointer at " + std::to_string(onSurface.x()) + "," +
+                   std::to_string(onSurface.y()) + " of the drawing, Laposition shows " +
+                   quoted(shown) + ", not " + quoted(expected);
+        };
+    };
+}
+
+Expectation spinStepExpectation(toolkit::SpinEdit& spin, int direction) {
+    return [&spin, direction]() -> Verify {
+        const std::int64_t next = std::clamp<std::int64_t>(
+            std::int64_t{spin.value()} + direction, kCoefficientMinimum, kCoefficientMaximum);
+        const QString expected = toolkit::fromUtf8(plot::writeInteger(next));
+        // Taking the focus from another spin edit ends the editing there, which may redraw.
+        const toolkit::SpinEdit* focused = spinEditing(QApplication::focusWidget());
+        const bool quietAtLimit = expected == spin.text() && (!focused || focused == &spin);
+        return [&spin, direction, expected, quietAtLimit, generationBefore = generation(),
+                labelBefore = lafunktion()]() -> std::string {
+            const std::string step =
+                toolkit::toUtf8(spin.objectName()) + (direction > 0 ? " up" : " down");
+            if (spin.text() != expected)
+                return step + " gave " + quoted(spin.text()) + ", not " + quoted(expected);
+            if (quietAtLimit && (generation() != generationBefore || lafunktion() != labelBefore))
+                return step + " at its limit redrew";
+            return {};
+        };
+    };
+}
+
+Expectation keyExpectation(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    return [key, modifiers]() -> Verify {
+        QWidget* focus = QApplication::focusWidget();
+        if (toolkit::SpinEdit* spin = spinEditing(focus)) {
+            if (modifiers == Qt::NoModifier && (key == Qt::Key_Up || key == Qt::Key_Down))
+                return spinStepExpectation(*spin, key == Qt::Key_Up ? 1 : -1)();
+            if (isEnter(key)) return textKept(*spin, "Enter");
+        }
+        if (!optionen->isVisible()) return {};
+        if (focus == optionen->Button1 && isEnter(key)) return countAcceptedExpectation()();
+        if (focus == optionen->Edit1 && isEnter(key)) return optionsStayOpen();
+        if (key == Qt::Key_Escape) return optionsStayOpen();
+        return {};
+    };
+}
+
+Expectation typedExpectation(char16_t character) {
+    return [character]() -> Verify {
+        toolkit::SpinEdit* spin = spinEditing(QApplication::focusWidget());
+        if (!spin || belongsToNumber(character)) return {};
+        return textKept(*spin, "typing " + quoted(QString(QChar(character))));
+    };
+}
+
+Expectation countAcceptedExpectation() {
+    return []() -> Verify {
+        if (!optionen->isVisible()) return {};
+        const QString text = optionen->Edit1->text();
+        const std::optional<std::int32_t> count = plot::parseInteger(toolkit::toUtf8(text));
+        if (!count) {
+            return [stayOpen = optionsStayOpen(), text]() -> std::string {
+                if (std::string fault = stayOpen(); !fault.empty())
+                    return fault + " after \"&OK\" with " + quoted(text);
+                if (optionen->Label2->text() != utf8(plot::messages::kInvalidNumber))
+                    return "\"&OK\" with " + quoted(text) + " left Label2 " +
+                           quoted(optionen->Label2->text());
+                return {};
+            };
+        }
+        return [text, count = *count]() -> std::string {
+            if (optionen->isVisible()) return "\"&OK\" with " + quoted(text) + " left it open";
+            if (PlotState.hilfspunkte != count)
+                return "\"&OK\" with " + quoted(text) + " set the count " +
+                       std::to_string(PlotState.hilfspunkte);
+            return {};
+        };
+    };
+}
+
+Expectation mainDrawingExpectation() {
+    return []() -> Verify {
+        // Taking the focus from a spin edit may correct its text first, which writes the function
+        // text.
+        const bool leavesSpin = spinEditing(QApplication::focusWidget()) != nullptr;
+        return [leavesSpin, before = lafunktion()]() -> std::string {
+            if (!MainProgram->Button2->isEnabled()) return "\"&Berechnen\" left Button2 disabled";
+            const QString now = lafunktion();
+            const bool allowed = now == before || now == utf8(plot::messages::kInvalidBounds) ||
+                                 now == utf8(plot::messages::kInvalidFunction) ||
+                                 (leavesSpin && now == functionText());
+            if (!allowed) return "\"&Berechnen\" wrote " + quoted(now) + " into Lafunktion";
+            return {};
+        };
+    };
+}
+
+Expectation functionCommandExpectation(std::vector<QLineEdit*> edits, bool readsAfterInit) {
+    return [edits = std::move(edits), readsAfterInit]() -> Verify {
+        const bool unreadable = !std::all_of(edits.begin(), edits.end(),
+                                             [](const QLineEdit* edit) { return readable(*edit); });
+        return [unreadable, readsAfterInit, generationBefore = generation(),
+                enabledBefore = MainProgram->Button2->isEnabled()]() -> std::string {
+            const bool enabled = MainProgram->Button2->isEnabled();
+            if (unreadable && lafunktion() != utf8(plot::messages::kInvalidFunction))
+                return "a parameter was unreadable, yet Lafunktion shows " + quoted(lafunktion());
+            if (unreadable && !readsAfterInit) {
+                if (generation() != generationBefore)
+                    return "a parameter was unreadable, yet the picture changed";
+                if (enabled != enabledBefore)
+                    return "a parameter was unreadable, yet Button2 changed its state";
+                return {};
+            }
+            if (!enabled) return "the command reached init and left Button2 disabled";
+            return {};
+        };
+    };
+}
+
+Expectation barExpectation(QScrollBar& bar) {
+    return [&bar]() -> Verify {
+        const Tanderepolynome& d = *anderepolynome;
+        const std::vector<const QLineEdit*> edits = {d.Edit1, d.Edit2, d.Edit3, d.Edit4,
+                                                     d.Edit5, d.Edit6, d.Edit7, d.Edit8};
+        QStringList texts;
+        for (const QLineEdit* edit : edits) texts << edit->text();
+        return [&bar, edits, texts, position = bar.value(),
+                generationBefore = generation()]() -> std::string {
+            if (bar.value() != position) return {};
+            QStringList now;
+            for (const QLineEdit* edit : edits) now << edit->text();
+            if (now != texts)
+                return toolkit::toUtf8(bar.objectName()) + " stayed, yet a text changed";
+            if (generation() != generationBefore)
+                return toolkit::toUtf8(bar.objectName()) + " stayed, yet the picture was redrawn";
+            return {};
+        };
+    };
+}
+
+}  // namespace soak
