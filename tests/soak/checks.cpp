@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -22,7 +23,9 @@
 #include "plot/extended.h"
 #include "plot/functiontext.h"
 #include "plot/messages.h"
+#include "plot/numbertext.h"
 #include "plot/report.h"
+#include "toolkit/spinedit.h"
 #include "toolkit/text.h"
 #include "windows.h"
 
@@ -57,6 +60,10 @@ QString canonicalText(int position) {
 
 std::optional<int> positionFor(const QString& text) {
     return plot::barPositionForText(toolkit::toUtf8(text), toolkit::decimalSeparator());
+}
+
+std::uint64_t generation() {
+    return MainProgram->surface().generation();
 }
 
 QString currentFunctionText() {
@@ -105,6 +112,11 @@ WindowChecks::WindowChecks()
         connect(bars[static_cast<std::size_t>(row)], &QScrollBar::valueChanged, this,
                 [this, row] { barChanged(row); });
     }
+    TMainProgram& w = *MainProgram;
+    for (const toolkit::SpinEdit* spin : {w.spx5, w.spx4, w.spx3, w.spx2, w.spx, w.spa}) {
+        connect(spin, &toolkit::SpinEdit::changed, this, [this, spin] { spinChanged(*spin); });
+    }
+    generationSeen_ = generation();
     connect(MainProgram->Button2, &QPushButton::clicked, this, &WindowChecks::gridClicked);
     connect(optionen->Button1, &QPushButton::clicked, this, &WindowChecks::okClicked);
 }
@@ -124,6 +136,7 @@ void WindowChecks::qtMessage(QtMsgType type, const QString& message) {
 }
 
 void WindowChecks::afterEvent() {
+    generationSeen_ = generation();
     checkKeptWhileHidden();
     checkButton2();
     checkLafunktion();
@@ -246,6 +259,33 @@ void WindowChecks::barChanged(int row) {
               std::to_string(position) + " the edit shows " + quoted(text) + ", not " +
               quoted(canonicalText(position)));
     }
+    // Every drawing reads all eight texts first: one unreadable, and nothing is drawn.
+    const std::array<QLineEdit*, 8> edits = polynomialEdits();
+    const bool allReadable = std::all_of(edits.begin(), edits.end(), [](const QLineEdit* edit) {
+        return plot::readFloat(toolkit::toUtf8(edit->text()), toolkit::decimalSeparator())
+            .has_value();
+    });
+    const bool redrawn = generation() != generationSeen_;
+    generationSeen_ = generation();
+    if (allReadable && !redrawn)
+        fault("polynomial row " + std::to_string(row + 1) +
+              ": the bar moved and nothing was drawn");
+    if (!allReadable && redrawn)
+        fault("polynomial row " + std::to_string(row + 1) +
+              ": the bar moved with an unreadable text in the dialog, and the picture changed");
+    if (!allReadable &&
+        MainProgram->Lafunktion->text() != QString::fromUtf8(plot::messages::kInvalidFunction))
+        fault("polynomial row " + std::to_string(row + 1) +
+              ": the bar moved with an unreadable text in the dialog, and Lafunktion shows " +
+              quoted(MainProgram->Lafunktion->text()));
+}
+
+// Every change of a coefficient's text clears and redraws at once.
+void WindowChecks::spinChanged(const toolkit::SpinEdit& spin) {
+    if (generation() == generationSeen_)
+        fault("the text of " + toolkit::toUtf8(spin.objectName()) + " changed to " +
+              quoted(spin.text()) + " and nothing was drawn");
+    generationSeen_ = generation();
 }
 
 void WindowChecks::gridClicked() {

@@ -10,12 +10,17 @@
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 class QWidget;
+
+namespace toolkit {
+class SpinEdit;
+}
 
 namespace soak {
 
@@ -68,6 +73,7 @@ private:
     void checkKeptWhileHidden();
     void checkShownAsLeft(const QWidget& window);
     void barChanged(int row);
+    void spinChanged(const toolkit::SpinEdit& spin);
     void gridClicked();
     void okClicked();
 
@@ -86,6 +92,8 @@ private:
     std::vector<std::string> faults_;
     Coverage coverage_;
     QString helpText_;
+    /// The surface's generation when last looked at: a drawing since shows as a change.
+    std::uint64_t generationSeen_ = 0;
     bool button2Enabled_ = false;
     bool lafunktionWritten_ = false;
     bool countRefused_ = false;
