@@ -6,6 +6,10 @@
 #include <csignal>
 #include <cstdlib>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#endif
+
 namespace soak {
 
 namespace {
@@ -56,7 +60,11 @@ void onFatalSignal(int signal) {
     }
 }
 
+// AddressSanitizer ends the process itself on what it finds, without a signal.
 void installFatalSignalHandlers() {
+#if defined(__SANITIZE_ADDRESS__)
+    __sanitizer_set_death_callback([] { sayWhere("died"); });
+#endif
     struct sigaction action {};
     action.sa_handler = onFatalSignal;
     sigemptyset(&action.sa_mask);
@@ -65,6 +73,9 @@ void installFatalSignalHandlers() {
 }
 
 void restoreFatalSignalHandlers() {
+#if defined(__SANITIZE_ADDRESS__)
+    __sanitizer_set_death_callback(nullptr);
+#endif
     for (std::size_t i = 0; i < kFatalSignals.size(); ++i)
         sigaction(kFatalSignals[i], &previousActions[i], nullptr);
 }
