@@ -1,6 +1,7 @@
 #include "checks.h"
 
 #include <QAbstractSlider>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -62,6 +63,9 @@ std::optional<int> positionFor(const QString& text) {
     return plot::barPositionForText(toolkit::toUtf8(text), toolkit::decimalSeparator());
 }
 
+constexpr std::int32_t kCoefficientMinimum = -100;
+constexpr std::int32_t kCoefficientMaximum = 100;
+
 std::uint64_t generation() {
     return MainProgram->surface().generation();
 }
@@ -117,6 +121,7 @@ WindowChecks::WindowChecks()
         connect(spin, &toolkit::SpinEdit::changed, this, [this, spin] { spinChanged(*spin); });
     }
     generationSeen_ = generation();
+    connect(qApp, &QApplication::focusChanged, this, &WindowChecks::focusChanged);
     connect(MainProgram->Button2, &QPushButton::clicked, this, &WindowChecks::gridClicked);
     connect(optionen->Button1, &QPushButton::clicked, this, &WindowChecks::okClicked);
 }
@@ -278,6 +283,20 @@ void WindowChecks::barChanged(int row) {
         fault("polynomial row " + std::to_string(row + 1) +
               ": the bar moved with an unreadable text in the dialog, and Lafunktion shows " +
               quoted(MainProgram->Lafunktion->text()));
+}
+
+// Leaving a spin edit for another control of the window pulls a readable value
+// into the range; unreadable text stays.
+void WindowChecks::focusChanged(const QWidget* old, const QWidget* now) {
+    TMainProgram& w = *MainProgram;
+    if (!old || !now || old->window() != &w || now->window() != &w) return;
+    for (const toolkit::SpinEdit* spin : {w.spx5, w.spx4, w.spx3, w.spx2, w.spx, w.spa}) {
+        if (spin->editor() != old) continue;
+        const std::optional<std::int32_t> value = plot::parseInteger(toolkit::toUtf8(spin->text()));
+        if (value && (*value < kCoefficientMinimum || *value > kCoefficientMaximum))
+            fault("the focus left " + toolkit::toUtf8(spin->objectName()) + " with " +
+                  quoted(spin->text()) + " outside the range");
+    }
 }
 
 // Every change of a coefficient's text clears and redraws at once.

@@ -74,6 +74,7 @@ private:
     void checkShownAsLeft(const QWidget& window);
     void barChanged(int row);
     void spinChanged(const toolkit::SpinEdit& spin);
+    void focusChanged(const QWidget* old, const QWidget* now);
     void gridClicked();
     void okClicked();
 

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -17,9 +18,11 @@
 #include "Unit7.h"
 #include "plot/extended.h"
 #include "plot/functiontext.h"
+#include "plot/grid.h"
 #include "plot/messages.h"
 #include "plot/numbertext.h"
 #include "plot/readout.h"
+#include "plot/surface.h"
 #include "toolkit/spinedit.h"
 #include "toolkit/text.h"
 
@@ -191,6 +194,28 @@ Expectation countAcceptedExpectation() {
                 return "\"&OK\" with " + quoted(text) + " set the count " +
                        std::to_string(PlotState.hilfspunkte);
             return {};
+        };
+    };
+}
+
+Expectation gridExpectation() {
+    return []() -> Verify {
+        // Taking the focus from a spin edit may correct its text and redraw first.
+        if (spinEditing(QApplication::focusWidget())) return {};
+        plot::Surface expected = MainProgram->surface();
+        if (MainProgram->Button2->isEnabled()) {
+            try {
+                plot::drawHelperGrid(PlotState, expected);
+            } catch (const plot::ArithmeticError&) {
+                // Drawn up to the failure, which the default error report shows.
+            }
+        }
+        return [expected = std::move(expected)]() -> std::string {
+            const plot::Colour* shown = MainProgram->surface().data();
+            constexpr std::size_t kPixels = plot::Surface::kSize * plot::Surface::kSize;
+            if (std::equal(shown, shown + kPixels, expected.data())) return {};
+            return "\"&Hilfspunkte einblenden\" drew other pixels than the grid of " +
+                   std::to_string(PlotState.hilfspunkte) + " divisions";
         };
     };
 }

@@ -44,6 +44,10 @@ Expectation typedExpectation(char16_t character);
 /// anything else leaves it open with its message.
 Expectation countAcceptedExpectation();
 
+/// "&Hilfspunkte einblenden": exactly the grid's pixels are added, or nothing
+/// while the button is disabled.
+Expectation gridExpectation();
+
 /// "&Berechnen" of the main window: afterwards `Button2` is enabled.
 Expectation mainDrawingExpectation();
 

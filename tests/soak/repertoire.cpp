@@ -367,13 +367,13 @@ std::vector<Repertoire::Choice> Repertoire::mainWindowChoices() {
         {"spin arrow", 10, [this] { return spinArrowClick(); }},
         {"spin hold", 1, [this] { return spinArrowHold(); }},
         {"Berechnen", 5, [this, &w] { return click(*w.Button1, mainDrawingExpectation()); }},
-        {"Hilfspunkte", 6, [this, &w] { return click(*w.Button2); }},
+        {"Hilfspunkte", 6, [this, &w] { return click(*w.Button2, gridExpectation()); }},
         {"accelerator", 2,
          [this, &w] {
              const Key key = dice_.chance(50) ? Key{Qt::Key_B, Qt::AltModifier, "Alt+B"}
                                               : Key{Qt::Key_H, Qt::AltModifier, "Alt+H"};
              return Plan{acceleratorStep(
-                 w, key, key.key == Qt::Key_B ? mainDrawingExpectation() : Expectation())};
+                 w, key, key.key == Qt::Key_B ? mainDrawingExpectation() : gridExpectation())};
          }},
         {"pointer", 10, [this] { return pointerMoves(); }},
         {"drag", 2, [this] { return dragBeyondTheSurface(); }},
@@ -600,7 +600,7 @@ Plan Repertoire::gridWithCount() {
     intended_[&options] = std::move(inside);
     Plan plan = {keyStep(w, {Qt::Key_F10, kNone, "F10"})};
     if (dice_.chance(50)) plan.push_back(click(*w.Button1, mainDrawingExpectation()).front());
-    plan.push_back(click(*w.Button2).front());
+    plan.push_back(click(*w.Button2, gridExpectation()).front());
     return plan;
 }
 
