@@ -16,7 +16,6 @@
 #include <QWindow>
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <span>
 #include <utility>
 
