@@ -69,7 +69,9 @@ void Driver::act() {
     QWidget* modal = QApplication::activeModalWidget();
     here.modalAtStart = modal;
     here.announced = nullptr;
-    QWidget& window = modal ? *modal : chooseWindow(here);
+    // An open menu takes all input until it closes.
+    QWidget* popup = QApplication::activePopupWidget();
+    QWidget& window = popup ? *popup : modal ? *modal : chooseWindow(here);
     Step step = nextStep(here, window);
     perform(step, window, modal);
     --depth_;
@@ -122,7 +124,8 @@ QWidget& Driver::chooseWindow(const Level& level) {
 // Input goes to the active window, as the window system sends it; a window that
 // is not active is activated first, as a click on its title bar would.
 Step Driver::nextStep(Level& level, QWidget& window) {
-    if (QApplication::activeWindow() != &window) return activation(window);
+    const bool isPopup = &window == QApplication::activePopupWidget();
+    if (!isPopup && QApplication::activeWindow() != &window) return activation(window);
     if (level.planWindow != &window || level.plan.empty()) {
         std::string kind;
         level.plan = repertoire_.planFor(window, kind);

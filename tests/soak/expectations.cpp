@@ -151,6 +151,8 @@ Expectation spinStepExpectation(toolkit::SpinEdit& spin, int direction) {
 
 Expectation keyExpectation(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     return [key, modifiers]() -> Verify {
+        // An open menu takes the keys, whatever has the focus.
+        if (QApplication::activePopupWidget()) return {};
         QWidget* focus = QApplication::focusWidget();
         if (toolkit::SpinEdit* spin = spinEditing(focus)) {
             if (modifiers == Qt::NoModifier && (key == Qt::Key_Up || key == Qt::Key_Down))
@@ -167,6 +169,7 @@ Expectation keyExpectation(Qt::Key key, Qt::KeyboardModifiers modifiers) {
 
 Expectation typedExpectation(char16_t character) {
     return [character]() -> Verify {
+        if (QApplication::activePopupWidget()) return {};
         toolkit::SpinEdit* spin = spinEditing(QApplication::focusWidget());
         if (!spin || belongsToNumber(character)) return {};
         return textKept(*spin, "typing " + quoted(QString(QChar(character))));

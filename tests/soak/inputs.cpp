@@ -215,7 +215,6 @@ QString countText(Dice& dice) {
 }
 
 QString acceptedCountText(Dice& dice) {
-    static constexpr std::array<const char*, 4> kEdges = {"0", "-5", "1", "2147483647"};
     static constexpr std::array<const char*, 8> kOthers = {"-2147483648", "2",         "3",  "11",
                                                            "17",          "$FFFFFFFF", "-1", "+0"};
     switch (dice.between(0, 4)) {
@@ -224,7 +223,7 @@ QString acceptedCountText(Dice& dice) {
         case 1:
             return fromTable(dice, kOthers);
         default:
-            return fromTable(dice, kEdges);
+            return fromTable(dice, kEdgeCounts);
     }
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <random>
 #include <span>
@@ -49,7 +50,10 @@ QString boundText(Dice& dice);
 /// and texts that are no whole number.
 QString countText(Dice& dice);
 
-/// A count the options dialog accepts: 0, negative, 1, small, the 32-bit limits.
+/// The counts at the grid's edges: no division, a negative one, one, the most.
+inline constexpr std::array<const char*, 4> kEdgeCounts = {"0", "-5", "1", "2147483647"};
+
+/// A count the options dialog accepts: the edge counts, small ones, the 32-bit limits.
 QString acceptedCountText(Dice& dice);
 
 /// A text for a spin edit: values inside and beyond -100 … 100, lone signs.

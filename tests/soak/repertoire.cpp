@@ -2,11 +2,14 @@
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -295,6 +298,8 @@ Repertoire::Repertoire(Dice& dice) : dice_(dice) {
     choices_[optionen] = optionsChoices();
     choices_[Hilfe] = helpChoices();
     choices_[AboutBox] = aboutChoices();
+    choices_[MainProgram->Prog1] = menuChoices(*MainProgram->Prog1);
+    choices_[MainProgram->Hilfe1] = menuChoices(*MainProgram->Hilfe1);
 }
 
 Plan Repertoire::planFor(QWidget& window, std::string& kind) {
@@ -375,6 +380,12 @@ std::vector<Repertoire::Choice> Repertoire::mainWindowChoices() {
                  w, key, key.key == Qt::Key_B ? mainDrawingExpectation() : gridExpectation())};
          }},
         {"pointer", 10, [this] { return pointerMoves(); }},
+        {"menu", 3,
+         [this, &w] {
+             QMenu& menu = dice_.chance(60) ? *w.Prog1 : *w.Hilfe1;
+             const QRect title = w.MainMenu1->actionGeometry(menu.menuAction());
+             return Plan{clickStep(*w.MainMenu1, pointIn(dice_, title))};
+         }},
         {"drag", 2, [this] { return dragBeyondTheSurface(); }},
         {"wait", 1, [this] { return Plan{waitStep(static_cast<int>(dice_.between(1, 300)))}; }},
     };
@@ -594,7 +605,12 @@ std::vector<Repertoire::Choice> Repertoire::reportChoices() {
 Plan Repertoire::gridWithCount() {
     TMainProgram& w = *MainProgram;
     Toptionen& options = *optionen;
-    Plan inside = correction(*options.Edit1, acceptedCountText(dice_));
+    // The edge counts come first, so that even a short run meets each of them.
+    const QString count = gridsWithCount_ < kEdgeCounts.size()
+                              ? QString::fromLatin1(kEdgeCounts[gridsWithCount_])
+                              : acceptedCountText(dice_);
+    ++gridsWithCount_;
+    Plan inside = correction(*options.Edit1, count);
     inside.push_back(click(*options.Button1, countAcceptedExpectation()).front());
     intended_[&options] = std::move(inside);
     Plan plan = {keyStep(w, {Qt::Key_F10, kNone, "F10"})};
@@ -616,6 +632,42 @@ Plan Repertoire::boundsReset() {
     }
     for (Step& step : spinArrowClick()) plan.push_back(std::move(step));
     return plan;
+}
+
+// Everything the menu offers but "&Beenden", which would end the soak with the program.
+std::vector<Repertoire::Choice> Repertoire::menuChoices(QMenu& menu) {
+    std::vector<QAction*> items;
+    for (QAction* action : menu.actions()) {
+        if (!action->isSeparator() && action != MainProgram->Beenden1) items.push_back(action);
+    }
+    const std::array<Key, 4> moves = {{{Qt::Key_Down, kNone, "Down"},
+                                       {Qt::Key_Up, kNone, "Up"},
+                                       {Qt::Key_Left, kNone, "Left"},
+                                       {Qt::Key_Right, kNone, "Right"}}};
+    return {
+        {"item", 6,
+         [this, &menu, items] {
+             QAction* item = any(dice_, items);
+             const QRect place = menu.actionGeometry(item);
+             return Plan{clickStep(menu, pointIn(dice_, place))};
+         }},
+        {"move", 4,
+         [this, &menu, moves] {
+             return Plan{keyStep(menu, dice_.pick(std::span<const Key>(moves)))};
+         }},
+        {"Return", 2,
+         [&menu] {
+             return Plan{{"key Return, or Escape on \"&Beenden\"", [&menu] {
+                              const bool ends = menu.activeAction() == MainProgram->Beenden1;
+                              QTest::keyClick(handleOf(menu),
+                                              ends ? Qt::Key_Escape : Qt::Key_Return);
+                          }}};
+         }},
+        {"Escape", 2,
+         [&menu] {
+             return Plan{keyStep(menu, {Qt::Key_Escape, kNone, "Escape"})};
+         }},
+    };
 }
 
 // Clicks into the control, then perhaps selects all or deletes from the end, then types or pastes.

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <cstddef>
 #include <deque>
 #include <functional>
 #include <map>
@@ -15,6 +16,7 @@
 #include "expectations.h"
 #include "inputs.h"
 
+class QMenu;
 class QWidget;
 
 namespace soak {
@@ -43,8 +45,8 @@ class Repertoire {
 public:
     explicit Repertoire(Dice& dice);
 
-    /// A short plan of inputs into `window` (one of the program's windows or the
-    /// error report), chosen at random; `kind` names what it does. A plan that
+    /// A short plan of inputs into `window` (one of the program's windows, the
+    /// error report or an open menu), chosen at random; `kind` names what it does. A plan that
     /// opens a modal window may leave the plan for inside it here.
     Plan planFor(QWidget& window, std::string& kind);
 
@@ -63,6 +65,7 @@ private:
     std::vector<Choice> helpChoices();
     std::vector<Choice> aboutChoices();
     std::vector<Choice> reportChoices();
+    std::vector<Choice> menuChoices(QMenu& menu);
     /// What every window offers: keys, the function keys, Tab.
     void addCommonChoices(std::vector<Choice>& choices, QWidget& window);
 
@@ -84,6 +87,7 @@ private:
 
     Dice& dice_;
     std::map<const QWidget*, std::vector<Choice>> choices_;
+    std::size_t gridsWithCount_ = 0;
     /// Plans meant for a window that an earlier plan is about to open.
     std::map<const QWidget*, Plan> intended_;
 };

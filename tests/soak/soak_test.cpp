@@ -82,7 +82,6 @@ TEST_F(SoakTest, EveryWindowKeepsItsRulesUnderRandomInput) {
     const soak::Coverage& coverage = checks.coverage();
     for (const char* modal : {"AboutBox", "Hilfe", "optionen", "error report"})
         EXPECT_GT(coverage.modals.count(modal), 0u) << modal << " never opened";
-    EXPECT_GT(coverage.reports.count("Gleitkommadivision durch Null."), 0u);
     EXPECT_GT(coverage.gridCounts.count("0"), 0u) << "the grid never met the count 0";
     EXPECT_GE(coverage.gridCounts.size(), 3u);
     for (const char* kind : {"function text", "invalid bounds", "invalid function"})

@@ -1,5 +1,6 @@
 #include "windows.h"
 
+#include <QMenu>
 #include <QMessageBox>
 
 #include "Unit1.h"
@@ -27,6 +28,7 @@ std::string windowName(const QWidget& window) {
         if (&window == windows[i]) return kNames[i];
     }
     if (qobject_cast<const QMessageBox*>(&window)) return "error report";
+    if (qobject_cast<const QMenu*>(&window)) return "menu " + toolkit::toUtf8(window.objectName());
     return "window " + toolkit::toUtf8(window.windowTitle());
 }
 

@@ -11,7 +11,7 @@ namespace soak {
 std::array<QWidget*, 7> programWindows();
 
 /// The name of one of the program's windows, "error report" for a message box,
-/// or the caption of any other window.
+/// "menu" and its name for an open menu, or the caption of any other window.
 std::string windowName(const QWidget& window);
 
 }  // namespace soak
