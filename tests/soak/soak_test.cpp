@@ -1,6 +1,7 @@
 // A seeded random soak of every window: thousands of real inputs into the main
-// window, the three function dialogs, the options, help and About windows and
-// the default error report, with the program's rules checked after each one.
+// window and its menus, the three function dialogs, the options, help and About
+// windows and the default error report, with the program's rules checked after
+// each one.
 // SOAK_EVENTS and SOAK_SEED choose the run (a short one with a fixed seed by
 // default); SOAK_TRACE=1 prints every input, to follow a failing seed.
 #include <gtest/gtest.h>
