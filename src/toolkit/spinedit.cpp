@@ -122,6 +122,10 @@ QSize SpinEdit::sizeHint() const {
     return {kWidth, kHeight};
 }
 
+bool SpinEdit::refusesTyping(const QKeyEvent& key) {
+    return typesText(key) && !isNumberCharacter(key.text());
+}
+
 void SpinEdit::step(int direction) {
     const std::int64_t next = std::int64_t{value()} + direction;
     setText(fromUtf8(plot::writeInteger(std::clamp<std::int64_t>(next, minimum_, maximum_))));
@@ -155,7 +159,7 @@ bool SpinEdit::handleKey(const QKeyEvent& key) {
         default:
             break;
     }
-    if (typesText(key) && !isNumberCharacter(key.text())) {
+    if (refusesTyping(key)) {
         beep_();
         return true;
     }

@@ -33,6 +33,9 @@ public:
     /// Sets the text; `changed` fires when it differs from the current text.
     void setText(const QString& text);
 
+    std::int32_t minimum() const { return minimum_; }
+    std::int32_t maximum() const { return maximum_; }
+
     /// The value read plus or minus one, limited to the range.
     void stepUp();
     void stepDown();
@@ -48,6 +51,10 @@ public:
     void setBeep(std::function<void()> beep);
 
     QSize sizeHint() const override;
+
+    /// Whether the key would type text that cannot belong to a number; such a
+    /// key is refused with a beep.
+    static bool refusesTyping(const QKeyEvent& key);
 
     static constexpr int kRepeatDelayMs = 400;
     static constexpr int kRepeatIntervalMs = 100;

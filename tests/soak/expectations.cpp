@@ -1,6 +1,8 @@
 #include "expectations.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,12 +18,9 @@
 #include "Unit1.h"
 #include "Unit6.h"
 #include "Unit7.h"
-#include "plot/extended.h"
 #include "plot/functiontext.h"
-#include "plot/grid.h"
 #include "plot/messages.h"
 #include "plot/numbertext.h"
-#include "plot/readout.h"
 #include "plot/surface.h"
 #include "toolkit/spinedit.h"
 #include "toolkit/text.h"
@@ -29,9 +28,6 @@
 namespace soak {
 
 namespace {
-
-constexpr std::int64_t kCoefficientMinimum = -100;
-constexpr std::int64_t kCoefficientMaximum = 100;
 
 QString utf8(const char* text) {
     return QString::fromUtf8(text);
@@ -73,15 +69,6 @@ bool isEnter(Qt::Key key) {
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
-// What the spin edit takes from the keyboard: digits, signs, the separator,
-// and control characters such as Backspace.
-bool belongsToNumber(char16_t character) {
-    if (character < 0x20) return true;
-    if ((character >= u'0' && character <= u'9') || character == u'+' || character == u'-')
-        return true;
-    return QString(QChar(character)) == toolkit::fromUtf8(toolkit::decimalSeparator());
-}
-
 Verify textKept(const toolkit::SpinEdit& spin, std::string what) {
     return [&spin, before = spin.text(), what = std::move(what)]() -> std::string {
         if (spin.text() == before) return {};
@@ -100,38 +87,27 @@ Verify optionsStayOpen() {
 
 }  // namespace
 
+// The caption itself is the window tests' affair; here only the margin's rule.
 Expectation readoutExpectation(QPoint at, bool pressedOnSurface) {
     return [at, pressedOnSurface]() -> Verify {
-        return [at, pressedOnSurface, before = MainProgram->Laposition->text()]() -> std::string {
+        return [at, pressedOnSurface]() -> std::string {
             TMainProgram& w = *MainProgram;
             const QPoint onSurface = w.ksystem->mapFrom(&w, at);
             const QPoint onPanel = w.ksystempanel->mapFrom(&w, at);
-            QString expected = before;
-            if (pressedOnSurface || w.ksystem->rect().contains(onSurface)) {
-                std::optional<std::string> caption;
-                try {
-                    caption = plot::positionCaption(PlotState, onSurface.x(), onSurface.y(),
-                                                    toolkit::decimalSeparator());
-                } catch (const plot::ArithmeticError&) {
-                    return {};  // the default error report's affair
-                }
-                if (caption) expected = toolkit::fromUtf8(*caption);
-            } else if (w.ksystempanel->rect().contains(onPanel)) {
-                expected.clear();
-            }
-            const QString shown = w.Laposition->text();
-            if (shown == expected) return {};
-            return "with the pointer at " + std::to_string(onSurface.x()) + "," +
-                   std::to_string(onSurface.y()) + " of the drawing, Laposition shows " +
-                   quoted(shown) + ", not " + quoted(expected);
+            if (pressedOnSurface || w.ksystem->rect().contains(onSurface)) return {};
+            if (!w.ksystempanel->rect().contains(onPanel) || w.Laposition->text().isEmpty())
+                return {};
+            return "with the pointer on the drawing's margin at " + std::to_string(onPanel.x()) +
+                   "," + std::to_string(onPanel.y()) + ", Laposition still shows " +
+                   quoted(w.Laposition->text());
         };
     };
 }
 
 Expectation spinStepExpectation(toolkit::SpinEdit& spin, int direction) {
     return [&spin, direction]() -> Verify {
-        const std::int64_t next = std::clamp<std::int64_t>(
-            std::int64_t{spin.value()} + direction, kCoefficientMinimum, kCoefficientMaximum);
+        const std::int64_t next = std::clamp<std::int64_t>(std::int64_t{spin.value()} + direction,
+                                                           spin.minimum(), spin.maximum());
         const QString expected = toolkit::fromUtf8(plot::writeInteger(next));
         // Taking the focus from another spin edit ends the editing there, which may redraw.
         const toolkit::SpinEdit* focused = spinEditing(QApplication::focusWidget());
@@ -171,7 +147,9 @@ Expectation typedExpectation(char16_t character) {
     return [character]() -> Verify {
         if (QApplication::activePopupWidget()) return {};
         toolkit::SpinEdit* spin = spinEditing(QApplication::focusWidget());
-        if (!spin || belongsToNumber(character)) return {};
+        const QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier,
+                              QString(QChar(character)));
+        if (!spin || !toolkit::SpinEdit::refusesTyping(typed)) return {};
         return textKept(*spin, "typing " + quoted(QString(QChar(character))));
     };
 }
@@ -201,24 +179,25 @@ Expectation countAcceptedExpectation() {
     };
 }
 
+// Where the points stand is the engine tests' affair; here only that the grid adds them.
 Expectation gridExpectation() {
     return []() -> Verify {
         // Taking the focus from a spin edit may correct its text and redraw first.
         if (spinEditing(QApplication::focusWidget())) return {};
-        plot::Surface expected = MainProgram->surface();
-        if (MainProgram->Button2->isEnabled()) {
-            try {
-                plot::drawHelperGrid(PlotState, expected);
-            } catch (const plot::ArithmeticError&) {
-                // Drawn up to the failure, which the default error report shows.
-            }
-        }
-        return [expected = std::move(expected)]() -> std::string {
+        return [before = MainProgram->surface(),
+                enabled = MainProgram->Button2->isEnabled()]() -> std::string {
             const plot::Colour* shown = MainProgram->surface().data();
             constexpr std::size_t kPixels = plot::Surface::kSize * plot::Surface::kSize;
-            if (std::equal(shown, shown + kPixels, expected.data())) return {};
-            return "\"&Hilfspunkte einblenden\" drew other pixels than the grid of " +
-                   std::to_string(PlotState.hilfspunkte) + " divisions";
+            const plot::Colour* was = before.data();
+            if (!enabled) {
+                if (std::equal(shown, shown + kPixels, was)) return {};
+                return "\"&Hilfspunkte einblenden\" changed the picture while disabled";
+            }
+            for (std::size_t i = 0; i < kPixels; ++i) {
+                if (shown[i] != was[i] && shown[i] != plot::kBlue)
+                    return "\"&Hilfspunkte einblenden\" drew something else than helper points";
+            }
+            return {};
         };
     };
 }

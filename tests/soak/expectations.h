@@ -1,5 +1,5 @@
 // What one input must do, judged from the state just before it: the readout
-// under the pointer, a spin edit's step and refused keys, the options dialog's
+// on the drawing's margin, a spin edit's step and refused keys, the options dialog's
 // "&OK", and what a drawing command leaves when it cannot read its parameters.
 #pragma once
 
@@ -24,9 +24,9 @@ using Verify = std::function<std::string()>;
 /// Run just before the input: looks at the state and says how to judge the input.
 using Expectation = std::function<Verify()>;
 
-/// The pointer moves to `at` in the main window's coordinates; with
-/// `pressedOnSurface` it was pressed on the drawing and is held, so the drawing
-/// receives the move wherever it goes.
+/// The pointer moves to `at` in the main window's coordinates: on the drawing's
+/// margin the readout is emptied, unless `pressedOnSurface` (pressed on the
+/// drawing and held, so the drawing receives the move wherever it goes).
 Expectation readoutExpectation(QPoint at, bool pressedOnSurface);
 
 /// An arrow of `spin` is clicked: its text becomes the value read plus
@@ -44,8 +44,8 @@ Expectation typedExpectation(char16_t character);
 /// anything else leaves it open with its message.
 Expectation countAcceptedExpectation();
 
-/// "&Hilfspunkte einblenden": exactly the grid's pixels are added, or nothing
-/// while the button is disabled.
+/// "&Hilfspunkte einblenden": only helper points are added, or nothing while
+/// the button is disabled.
 Expectation gridExpectation();
 
 /// "&Berechnen" of the main window: afterwards `Button2` is enabled.
