@@ -39,7 +39,7 @@ TPlotState afterFailedWideSetUp(std::int32_t oldWidth, std::int32_t count) {
     s.bereit = plot::kBereit;
     s.hilfspunkte = count;
     s.xlaenge = s.ylaenge = oldWidth;
-    s.xfaktor = s.yfaktor = 300.0L / oldWidth;
+    s.xfaktor = s.yfaktor = plot::Ext(300) / plot::Ext(oldWidth);
     s.xnull = 10 * s.xfaktor;
     s.ynull = -10 * s.yfaktor + 300;
     s.xmin = s.ymin = kInt32Min;

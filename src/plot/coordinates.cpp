@@ -32,36 +32,32 @@ bool widthFits(std::int32_t low, std::int32_t high) {
 void derive(TPlotState& s) {
     s.xlaenge = static_cast<std::int32_t>(std::int64_t{s.xmax} - s.xmin);
     s.ylaenge = static_cast<std::int32_t>(std::int64_t{s.ymax} - s.ymin);
-    const Ext xfaktor = Ext(kScale) / Ext(s.xlaenge);
-    const Ext yfaktor = Ext(kScale) / Ext(s.ylaenge);
-    s.xfaktor = xfaktor.value();
-    s.yfaktor = yfaktor.value();
+    s.xfaktor = Ext(kScale) / Ext(s.xlaenge);
+    s.yfaktor = Ext(kScale) / Ext(s.ylaenge);
     // Negated in extended, so xmin = -2147483648 does not wrap.
-    s.xnull = ((-Ext(s.xmin)) * xfaktor).value();
-    s.ynull = (Ext(s.ymin) * yfaktor + Ext(kScale)).value();
+    s.xnull = (-Ext(s.xmin)) * s.xfaktor;
+    s.ynull = Ext(s.ymin) * s.yfaktor + Ext(kScale);
 }
 
 // Offsets along an axis move the rounded pixel; offsets across an axis move
 // the exact origin before it is rounded, which differs where it is a half.
 void drawAxes(const TPlotState& s, Surface& surface) {
-    const Ext xnull = Ext::fromRaw(s.xnull);
-    const Ext ynull = Ext::fromRaw(s.ynull);
     const Ext arrow(kArrowLength);
     const std::int32_t left = columnOf(s, Ext(s.xmin));
     const std::int32_t right = columnOf(s, Ext(s.xmax));
     const std::int32_t bottom = rowOf(s, Ext(s.ymin));
     const std::int32_t top = rowOf(s, Ext(s.ymax));
-    const std::int32_t axisRow = pixelOf(ynull);
-    const std::int32_t axisColumn = pixelOf(xnull);
+    const std::int32_t axisRow = pixelOf(s.ynull);
+    const std::int32_t axisColumn = pixelOf(s.xnull);
     const Point xTip{right, axisRow};
     const Point yTip{axisColumn, top};
 
     surface.segment({left, axisRow}, xTip);
     surface.segment({axisColumn, bottom}, yTip);
-    surface.segment({right - kArrowLength, pixelOf(ynull - arrow)}, xTip);
-    surface.segment({right - kArrowLength, pixelOf(ynull + arrow)}, xTip);
-    surface.segment({pixelOf(xnull - arrow), top + kArrowLength}, yTip);
-    surface.segment({pixelOf(xnull + arrow), top + kArrowLength}, yTip);
+    surface.segment({right - kArrowLength, pixelOf(s.ynull - arrow)}, xTip);
+    surface.segment({right - kArrowLength, pixelOf(s.ynull + arrow)}, xTip);
+    surface.segment({pixelOf(s.xnull - arrow), top + kArrowLength}, yTip);
+    surface.segment({pixelOf(s.xnull + arrow), top + kArrowLength}, yTip);
 }
 
 }  // namespace

@@ -181,7 +181,7 @@ void drawHelperGrid(const TPlotState& state, Surface& surface) {
     const Ext xStep = Ext(state.xlaenge) / count;
     if (xStep <= Ext(0)) return;
 
-    const Axis columnAxis{state, columnValue, state.xfaktor, state.xnull};
+    const Axis columnAxis{state, columnValue, state.xfaktor.value(), state.xnull.value()};
     const AxisScan columns = scanAxis(columnAxis, state.xmin, xStep, state.xmax);
     if (columns.failure) {
         drawLattice(surface, columns.hits, single(rowOf(state, Ext(state.ymin))));
@@ -194,7 +194,7 @@ void drawHelperGrid(const TPlotState& state, Surface& surface) {
         drawLattice(surface, columns.hits, single(rowOf(state, Ext(state.ymin))));
         return;
     }
-    const Axis rowAxis{state, rowValue, state.yfaktor, state.ynull};
+    const Axis rowAxis{state, rowValue, state.yfaktor.value(), state.ynull.value()};
     const AxisScan rows = scanAxis(rowAxis, state.ymin, yStep, state.ymax);
     drawLattice(surface, columns.hits, rows.hits);
     if (rows.failure) {

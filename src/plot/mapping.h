@@ -11,11 +11,11 @@ namespace plot {
 
 /// Unrounded pixel column of graph x: x * xfaktor + xnull.
 inline Ext columnValue(const TPlotState& s, Ext x) {
-    return x * Ext::fromRaw(s.xfaktor) + Ext::fromRaw(s.xnull);
+    return x * s.xfaktor + s.xnull;
 }
 /// Unrounded pixel row of graph y: ynull - y * yfaktor.
 inline Ext rowValue(const TPlotState& s, Ext y) {
-    return Ext::fromRaw(s.ynull) - y * Ext::fromRaw(s.yfaktor);
+    return s.ynull - y * s.yfaktor;
 }
 inline std::int32_t columnOf(const TPlotState& s, Ext x) {
     return pixelOf(columnValue(s, x));
@@ -26,11 +26,11 @@ inline std::int32_t rowOf(const TPlotState& s, Ext y) {
 
 /// Graph x of pixel column X: (X - xnull) / xfaktor.
 inline Ext graphX(const TPlotState& s, std::int32_t column) {
-    return (Ext(column) - Ext::fromRaw(s.xnull)) / Ext::fromRaw(s.xfaktor);
+    return (Ext(column) - s.xnull) / s.xfaktor;
 }
 /// Graph y of pixel row Y: (ynull - Y) / yfaktor.
 inline Ext graphY(const TPlotState& s, std::int32_t row) {
-    return (Ext::fromRaw(s.ynull) - Ext(row)) / Ext::fromRaw(s.yfaktor);
+    return (s.ynull - Ext(row)) / s.yfaktor;
 }
 
 }  // namespace plot

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "plot/extended.h"
+
 namespace plot {
 
 struct TPlotState {
@@ -14,10 +16,12 @@ struct TPlotState {
     std::int32_t ymax = 0;
     std::int32_t bereit = 0;
     std::int32_t hilfspunkte = 0;
-    long double xfaktor = 0.0L;
-    long double yfaktor = 0.0L;
-    long double xnull = 0.0L;
-    long double ynull = 0.0L;
+    Ext xfaktor;
+    Ext yfaktor;
+    Ext xnull;
+    Ext ynull;
+
+    bool operator==(const TPlotState&) const = default;
 };
 
 /// Value of `bereit` once `init` has run, whatever its outcome.

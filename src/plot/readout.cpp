@@ -18,7 +18,7 @@ std::optional<std::string> positionCaption(const TPlotState& state, std::int32_t
                                            std::int32_t row, std::string_view separator) {
     if (state.bereit != kBereit) return std::nullopt;
     // Zero scales mean no set-up has succeeded yet: there is nothing to map with.
-    if (state.xfaktor == 0.0L || state.yfaktor == 0.0L) return std::nullopt;
+    if (state.xfaktor == Ext(0) || state.yfaktor == Ext(0)) return std::nullopt;
     const Ext gx = graphX(state, column);
     const Ext gy = graphY(state, row);
     const Ext shownX = hundredths(gx);

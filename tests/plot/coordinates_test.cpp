@@ -33,22 +33,35 @@ struct Derived {
 void expectDerived(const TPlotState& s, const Derived& d, const char* name) {
     EXPECT_EQ(s.xlaenge, d.xlaenge) << name;
     EXPECT_EQ(s.ylaenge, d.ylaenge) << name;
-    EXPECT_EQ(s.xfaktor, d.xfaktor) << name;
-    EXPECT_EQ(s.yfaktor, d.yfaktor) << name;
-    EXPECT_EQ(s.xnull, d.xnull) << name;
-    EXPECT_EQ(s.ynull, d.ynull) << name;
+    EXPECT_EQ(s.xfaktor.value(), d.xfaktor) << name;
+    EXPECT_EQ(s.yfaktor.value(), d.yfaktor) << name;
+    EXPECT_EQ(s.xnull.value(), d.xnull) << name;
+    EXPECT_EQ(s.ynull.value(), d.ynull) << name;
 }
 
-void expectBounds(const TPlotState& s, std::int32_t xmin, std::int32_t xmax, std::int32_t ymin,
-                  std::int32_t ymax, const char* name) {
-    EXPECT_EQ(s.xmin, xmin) << name;
-    EXPECT_EQ(s.xmax, xmax) << name;
-    EXPECT_EQ(s.ymin, ymin) << name;
-    EXPECT_EQ(s.ymax, ymax) << name;
+// The state with other bounds and everything else kept.
+TPlotState withBounds(TPlotState s, std::int32_t xmin, std::int32_t xmax, std::int32_t ymin,
+                      std::int32_t ymax) {
+    s.xmin = xmin;
+    s.xmax = xmax;
+    s.ymin = ymin;
+    s.ymax = ymax;
+    return s;
 }
 
 const BoundTexts kDefaults{"-10", "10", "-10", "10"};
 const Derived kDefaultDerived{20, 20, 15.0L, 15.0L, 150.0L, 150.0L};
+
+// The state once the default bounds are set up, with the program's helper-point count.
+TPlotState defaultState() {
+    TPlotState s = withBounds({}, -10, 10, -10, 10);
+    s.xlaenge = s.ylaenge = 20;
+    s.bereit = kBereit;
+    s.hilfspunkte = 20;
+    s.xfaktor = s.yfaktor = 15;
+    s.xnull = s.ynull = 150;
+    return s;
+}
 
 // A state as the program has it once its main window exists, on a surface
 // that still shows the panel's face.
@@ -64,10 +77,7 @@ protected:
 
 TEST_F(Init, DefaultBoundsDrawTheSixSegmentsAndLeaveTheTipsWhite) {
     ASSERT_TRUE(init(kDefaults));
-    EXPECT_EQ(state.bereit, kBereit);
-    EXPECT_EQ(state.hilfspunkte, 20);
-    expectBounds(state, -10, 10, -10, 10, "defaults");
-    expectDerived(state, kDefaultDerived, "defaults");
+    EXPECT_EQ(state, defaultState());
 
     Pixels expected;
     for (int i = 0; i < 300; ++i) expected.push_back({i, 150});   // x axis
@@ -169,11 +179,9 @@ TEST_F(Init, BoundsOutOfOrderOrTooWideKeepTheDerivedFields) {
     for (const Case& c : cases) {
         ASSERT_TRUE(init(kDefaults)) << c.name;
         EXPECT_FALSE(init(c.texts)) << c.name;
-        expectBounds(state, c.xmin, c.xmax, c.ymin, c.ymax, c.name);
-        expectDerived(state, kDefaultDerived, c.name);
+        EXPECT_EQ(state, withBounds(defaultState(), c.xmin, c.xmax, c.ymin, c.ymax)) << c.name;
         EXPECT_EQ(pixelsNot(surface, kWhite), Pixels{}) << c.name;
         EXPECT_EQ(surface.pen(), kWhite) << c.name;
-        EXPECT_EQ(state.bereit, kBereit) << c.name;
     }
 }
 
@@ -194,8 +202,7 @@ TEST_F(Init, UnreadableBoundStopsTheReadingThere) {
     for (const Case& c : cases) {
         ASSERT_TRUE(init(kDefaults)) << c.name;
         EXPECT_FALSE(init(c.texts)) << c.name;
-        expectBounds(state, c.xmin, c.xmax, c.ymin, c.ymax, c.name);
-        expectDerived(state, kDefaultDerived, c.name);
+        EXPECT_EQ(state, withBounds(defaultState(), c.xmin, c.xmax, c.ymin, c.ymax)) << c.name;
         EXPECT_EQ(pixelsNot(surface, kWhite), Pixels{}) << c.name;
         EXPECT_EQ(surface.pen(), kWhite) << c.name;
     }
@@ -203,10 +210,10 @@ TEST_F(Init, UnreadableBoundStopsTheReadingThere) {
 
 TEST_F(Init, FailedFirstInitLeavesEverythingButTheMarkerAtZero) {
     EXPECT_FALSE(init({"abc", "10", "-10", "10"}));
-    EXPECT_EQ(state.bereit, kBereit);
-    EXPECT_EQ(state.hilfspunkte, 20);
-    expectBounds(state, 0, 0, 0, 0, "first init");
-    expectDerived(state, {0, 0, 0.0L, 0.0L, 0.0L, 0.0L}, "first init");
+    TPlotState expected;
+    expected.bereit = kBereit;
+    expected.hilfspunkte = 20;
+    EXPECT_EQ(state, expected);
     EXPECT_EQ(pixelsNot(surface, kWhite), Pixels{});
 }
 
@@ -225,7 +232,7 @@ TEST_F(Init, WidestWindowsMapTheirBoundsToTheEdges) {
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(init(c.texts)) << c.name;
-        EXPECT_EQ(state.xnull, c.xnull) << c.name;
+        EXPECT_EQ(state.xnull.value(), c.xnull) << c.name;
         EXPECT_EQ(columnOf(state, Ext(state.xmin)), 0) << c.name;
         EXPECT_EQ(columnOf(state, Ext(state.xmax)), 300) << c.name;
         EXPECT_EQ(rowOf(state, Ext(state.ymin)), 300) << c.name;

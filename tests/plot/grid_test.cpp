@@ -35,10 +35,10 @@ TPlotState setUp(std::int32_t xmin, std::int32_t xmax, std::int32_t ymin, std::i
     s.ymax = ymax;
     s.xlaenge = xmax - xmin;
     s.ylaenge = ymax - ymin;
-    s.xfaktor = (Ext(300) / Ext(s.xlaenge)).value();
-    s.yfaktor = (Ext(300) / Ext(s.ylaenge)).value();
-    s.xnull = (-Ext(xmin) * Ext::fromRaw(s.xfaktor)).value();
-    s.ynull = (Ext(ymin) * Ext::fromRaw(s.yfaktor) + Ext(300)).value();
+    s.xfaktor = Ext(300) / Ext(s.xlaenge);
+    s.yfaktor = Ext(300) / Ext(s.ylaenge);
+    s.xnull = -Ext(xmin) * s.xfaktor;
+    s.ynull = Ext(ymin) * s.yfaktor + Ext(300);
     return s;
 }
 
@@ -109,9 +109,9 @@ std::string describe(const TPlotState& s) {
     return "x " + std::to_string(s.xmin) + ".." + std::to_string(s.xmax) + " y " +
            std::to_string(s.ymin) + ".." + std::to_string(s.ymax) + " widths " +
            std::to_string(s.xlaenge) + "," + std::to_string(s.ylaenge) + " count " +
-           std::to_string(s.hilfspunkte) + " scales " + std::to_string(double(s.xfaktor)) + "," +
-           std::to_string(double(s.yfaktor)) + " origin " + std::to_string(double(s.xnull)) + "," +
-           std::to_string(double(s.ynull));
+           std::to_string(s.hilfspunkte) + " scales " + std::to_string(double(s.xfaktor.value())) +
+           "," + std::to_string(double(s.yfaktor.value())) + " origin " +
+           std::to_string(double(s.xnull.value())) + "," + std::to_string(double(s.ynull.value()));
 }
 
 // With the default bounds the k-th accumulated point lies within far less than
@@ -242,13 +242,13 @@ TEST(HelperGrid, RoundingFailurePartWayStopsAtTheFailingPoint) {
     columnFails.xmin = 0;
     columnFails.xmax = 10;
     columnFails.xlaenge = 10;
-    columnFails.xfaktor = kSteep;
+    columnFails.xfaktor = Ext::fromRaw(kSteep);
     columnFails.xnull = 0;
     TPlotState rowFails = defaults(10);
     rowFails.ymin = 0;
     rowFails.ymax = 10;
     rowFails.ylaenge = 10;
-    rowFails.yfaktor = -kSteep;
+    rowFails.yfaktor = Ext::fromRaw(-kSteep);
     rowFails.ynull = 0;
     std::set<int> everyThirtieth;
     for (int p = 0; p <= 300; p += 30) everyThirtieth.insert(p);
@@ -322,7 +322,7 @@ TEST(HelperGrid, LongSequencesMatchAStepByStepWalk) {
     wrapping.xmax = 0;
     wrapping.xlaenge = 7;
     wrapping.xfaktor = 300;
-    wrapping.xnull = 254.5L;
+    wrapping.xnull = Ext::fromRaw(254.5L);
     TPlotState wide = setUp(-5000, 5000, -10, 10, 1);  // old scales, new widest x bounds
     wide.xmin = kInt32Min;
     wide.xmax = kInt32Max;
@@ -419,10 +419,12 @@ private:
                 return s;
             }
             case 2:  // an old scale much narrower than the bounds: many wrap windows
-                s.xfaktor = std::ldexp(1.0L + uniform(0, 1000) / 1000.0L, uniform(0, 40));
-                s.yfaktor = -std::ldexp(1.0L + uniform(0, 1000) / 1000.0L, uniform(0, 40));
-                s.xnull = uniform(kInt32Min, kInt32Max) * 7.25L;
-                s.ynull = uniform(kInt32Min, kInt32Max) * 3.5L;
+                s.xfaktor =
+                    Ext::fromRaw(std::ldexp(1.0L + uniform(0, 1000) / 1000.0L, uniform(0, 40)));
+                s.yfaktor =
+                    Ext::fromRaw(-std::ldexp(1.0L + uniform(0, 1000) / 1000.0L, uniform(0, 40)));
+                s.xnull = Ext::fromRaw(uniform(kInt32Min, kInt32Max) * 7.25L);
+                s.ynull = Ext::fromRaw(uniform(kInt32Min, kInt32Max) * 3.5L);
                 return s;
             case 3: {  // a fine grid of an old, wide set-up over new, narrow bounds
                 s.hilfspunkte = static_cast<std::int32_t>(std::exp2(uniform(600, 3100) / 100.0));
@@ -438,10 +440,12 @@ private:
                 return s;
             }
             default:  // scales large enough for Round to fail somewhere
-                s.xfaktor = std::ldexp(chance(0.5) ? 1.0L : -1.0L, uniform(20, 66));
-                s.yfaktor = std::ldexp(chance(0.5) ? 1.0L : -1.0L, uniform(20, 66));
-                s.xnull = chance(0.5) ? 0.0L : std::ldexp(1.0L, 62) * (chance(0.5) ? 1 : -1);
-                s.ynull = chance(0.5) ? 0.0L : std::ldexp(1.0L, 62) * (chance(0.5) ? 1 : -1);
+                s.xfaktor = Ext::fromRaw(std::ldexp(chance(0.5) ? 1.0L : -1.0L, uniform(20, 66)));
+                s.yfaktor = Ext::fromRaw(std::ldexp(chance(0.5) ? 1.0L : -1.0L, uniform(20, 66)));
+                s.xnull = Ext::fromRaw(chance(0.5) ? 0.0L
+                                                   : std::ldexp(1.0L, 62) * (chance(0.5) ? 1 : -1));
+                s.ynull = Ext::fromRaw(chance(0.5) ? 0.0L
+                                                   : std::ldexp(1.0L, 62) * (chance(0.5) ? 1 : -1));
                 return s;
         }
     }

@@ -86,7 +86,7 @@ TEST(PositionCaption, AfterAFailedSetUpTheOldScalesApply) {
 
 TEST(PositionCaption, FailuresOfTheMappingThrow) {
     TPlotState s = defaultSetUp();
-    s.xfaktor = 1e-20L;  // one pixel is 1e20 units: a hundredfold is beyond Round
+    s.xfaktor = Ext::fromRaw(1e-20L);  // one pixel is 1e20 units: a hundredfold is beyond Round
     try {
         (void)positionCaption(s, 151, 150, ",");
         FAIL() << "no failure";

@@ -151,18 +151,7 @@ TEST_F(ShellTest, CreationSetsOnlyTheHelperPointCount) {
     EXPECT_EQ(PlotState.hilfspunkte, 20);
     plot::TPlotState others = PlotState;
     others.hilfspunkte = 0;
-    const plot::TPlotState zero;
-    EXPECT_EQ(others.bereit, zero.bereit);
-    EXPECT_EQ(others.xmin, 0);
-    EXPECT_EQ(others.xmax, 0);
-    EXPECT_EQ(others.ymin, 0);
-    EXPECT_EQ(others.ymax, 0);
-    EXPECT_EQ(others.xlaenge, 0);
-    EXPECT_EQ(others.ylaenge, 0);
-    EXPECT_EQ(others.xfaktor, 0.0L);
-    EXPECT_EQ(others.yfaktor, 0.0L);
-    EXPECT_EQ(others.xnull, 0.0L);
-    EXPECT_EQ(others.ynull, 0.0L);
+    EXPECT_EQ(others, plot::TPlotState{});
 }
 
 QString captionOf(const QWidget* widget) {
@@ -646,8 +635,8 @@ TEST_F(MainProgramOperations, InitDrawsTheAxesOfTheBoundEdits) {
     MainProgram->Lafunktion->setText(utf8("bleibt"));
     MainProgram->init();
     EXPECT_EQ(PlotState.bereit, plot::kBereit);
-    EXPECT_EQ(PlotState.xfaktor, 15.0L);
-    EXPECT_EQ(PlotState.ynull, 150.0L);
+    EXPECT_EQ(PlotState.xfaktor, plot::Ext(15));
+    EXPECT_EQ(PlotState.ynull, plot::Ext(150));
     EXPECT_EQ(MainProgram->Lafunktion->text(), utf8("bleibt"));
     EXPECT_EQ(MainProgram->surface().pixel(10, 150), plot::kBlack);
     EXPECT_EQ(MainProgram->surface().pixel(10, 10), plot::kWhite);
