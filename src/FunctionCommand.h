@@ -10,10 +10,11 @@
 #include "plot/extended.h"
 #include "plot/messages.h"
 #include "toolkit/numberedit.h"
+#include "toolkit/text.h"
 
 /// "Ungültige Funktionswerte!" in the main window's `Lafunktion`.
 inline void showInvalidFunction() {
-    MainProgram->Lafunktion->setText(QString::fromUtf8(plot::messages::kInvalidFunction));
+    MainProgram->Lafunktion->setText(toolkit::fromUtf8(plot::messages::kInvalidFunction));
 }
 
 /// Runs a command's steps; a failure is caught here, once, and never reaches

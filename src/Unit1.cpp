@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "FunctionCommand.h"
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Unit4.h"
@@ -33,7 +34,6 @@ plot::TPlotState PlotState;
 
 namespace {
 
-constexpr const char* kMakersNotice = "- Funktionsplotter für die Schule";
 constexpr int kCoefficientMinimum = -100;
 constexpr int kCoefficientMaximum = 100;
 
@@ -131,8 +131,8 @@ private:
 }  // namespace
 
 TMainProgram::TMainProgram()
-    : toolkit::MainForm(QString::fromUtf8(plot::messages::kApplicationTitle) + u' ' +
-                            QString::fromUtf8(kMakersNotice),
+    : toolkit::MainForm(toolkit::fromUtf8(plot::messages::kApplicationTitle) + u' ' +
+                            toolkit::fromUtf8(plot::messages::kMakersNotice),
                         {522, 434}, toolkit::kMainFrame),
       surface_(colourOf(palette().color(QPalette::Button))) {
     setObjectName(QStringLiteral("MainProgram"));
@@ -294,7 +294,7 @@ void TMainProgram::funkrefresh() {
     try {
         Lafunktion->setText(toolkit::fromUtf8(plot::functionText(coefficients())));
     } catch (const std::exception&) {
-        Lafunktion->setText(QString::fromUtf8(plot::messages::kInvalidFunction));
+        showInvalidFunction();
     }
 }
 
@@ -340,7 +340,7 @@ void TMainProgram::init() {
     const std::string ymin = toolkit::toUtf8(edymin->text());
     const std::string ymax = toolkit::toUtf8(edymax->text());
     if (!plot::initPlot(PlotState, surface_, {xmin, xmax, ymin, ymax}))
-        Lafunktion->setText(QString::fromUtf8(plot::messages::kInvalidBounds));
+        Lafunktion->setText(toolkit::fromUtf8(plot::messages::kInvalidBounds));
     ksystem->refresh();
 }
 
@@ -354,7 +354,7 @@ void TMainProgram::plotfunktion() {
     try {
         plotkurve(plot::Polynomial5{coefficients()});
     } catch (const plot::ArithmeticError&) {
-        Lafunktion->setText(QString::fromUtf8(plot::messages::kInvalidFunction));
+        showInvalidFunction();
     }
 }
 

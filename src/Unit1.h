@@ -24,6 +24,7 @@
 #include "toolkit/form.h"
 #include "toolkit/paintbox.h"
 #include "toolkit/spinedit.h"
+#include "toolkit/text.h"
 
 class QCloseEvent;
 class QEvent;
@@ -143,6 +144,6 @@ template <class F>
 void TMainProgram::plotkurve(F&& f) {
     if (plot::plotkurve(PlotState, surface_, std::forward<F>(f)) ==
         plot::CurveOutcome::InvalidBounds)
-        Lafunktion->setText(QString::fromUtf8(plot::messages::kInvalidBounds));
+        Lafunktion->setText(toolkit::fromUtf8(plot::messages::kInvalidBounds));
     ksystem->refresh();
 }

@@ -7,7 +7,7 @@
 #include <QPoint>
 #include <string_view>
 
-#include "plot/infotexts.h"
+#include "plot/messages.h"
 #include "toolkit/text.h"
 
 TAboutBox* AboutBox = nullptr;
@@ -50,14 +50,14 @@ QLabel* picture(QWidget* parent) {
 }  // namespace
 
 TAboutBox::TAboutBox()
-    : toolkit::DialogForm(toolkit::fromUtf8(plot::info::kAboutCaption), {339, 215},
+    : toolkit::DialogForm(toolkit::fromUtf8(plot::messages::kAboutCaption), {339, 215},
                           toolkit::kDialogFrame),
       Image1(picture(this)),
-      Label1(infoLabel(this, {180, 10}, plot::info::kProductLine)),
-      Label2(infoLabel(this, {10, 160}, plot::info::kCreditLine)),
+      Label1(infoLabel(this, {180, 10}, plot::messages::kProductLine)),
+      Label2(infoLabel(this, {10, 160}, plot::messages::kCreditLine)),
       Label3(infoLabel(this, {180, 25}, {})),
-      Label4(infoLabel(this, {10, 190}, plot::info::kContactLine)),
-      Label5(infoLabel(this, {180, 40}, plot::info::kToolsLine)) {
+      Label4(infoLabel(this, {10, 190}, plot::messages::kContactLine)),
+      Label5(infoLabel(this, {180, 40}, plot::messages::kToolsLine)) {
     setPalette(whiteOnBlack(palette()));
     setAutoFillBackground(true);
     // The third label carries no line in this version of the window; hidden, it meets

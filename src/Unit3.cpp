@@ -5,7 +5,7 @@
 #include <QScrollBar>
 #include <QStringList>
 
-#include "plot/infotexts.h"
+#include "plot/messages.h"
 #include "toolkit/text.h"
 
 THilfe* Hilfe = nullptr;
@@ -14,14 +14,14 @@ namespace {
 
 QString helpText() {
     QStringList lines;
-    for (const std::string_view line : plot::info::kHelpLines) lines << toolkit::fromUtf8(line);
+    for (const std::string_view line : plot::messages::kHelpLines) lines << toolkit::fromUtf8(line);
     return lines.join(QLatin1Char('\n'));
 }
 
 }  // namespace
 
 THilfe::THilfe()
-    : toolkit::DialogForm(toolkit::fromUtf8(plot::info::kHelpCaption), {372, 284},
+    : toolkit::DialogForm(toolkit::fromUtf8(plot::messages::kHelpCaption), {372, 284},
                           toolkit::kDialogFrame),
       Memo1(new QPlainTextEdit(this)) {
     Memo1->setGeometry(10, 10, 350, 263);

@@ -6,13 +6,15 @@
 #include "Unit1.h"
 #include "plot/extended.h"
 #include "plot/functions.h"
+#include "plot/messages.h"
 #include "toolkit/controls.h"
 #include "toolkit/numberedit.h"
+#include "toolkit/text.h"
 
 Tanderefunktionen* anderefunktionen = nullptr;
 
 Tanderefunktionen::Tanderefunktionen()
-    : toolkit::DialogForm(QStringLiteral("Andere Funktionen plotten"), {206, 194},
+    : toolkit::DialogForm(toolkit::fromUtf8(plot::messages::kFunctionsCaption), {206, 194},
                           toolkit::kDialogFrame) {
     using namespace toolkit;
     GroupBox1 = newGroupBox(this, "GroupBox1", QStringLiteral("Sinus/Cosinus"), {8, 10, 185, 90});

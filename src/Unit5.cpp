@@ -6,13 +6,15 @@
 #include "Unit1.h"
 #include "plot/extended.h"
 #include "plot/functions.h"
+#include "plot/messages.h"
 #include "toolkit/controls.h"
 #include "toolkit/numberedit.h"
+#include "toolkit/text.h"
 
 Tanderefunktionen2* anderefunktionen2 = nullptr;
 
 Tanderefunktionen2::Tanderefunktionen2()
-    : toolkit::DialogForm(QStringLiteral("Sinus/Cosinus addieren"), {189, 152},
+    : toolkit::DialogForm(toolkit::fromUtf8(plot::messages::kSumCaption), {189, 152},
                           toolkit::kDialogFrame) {
     using namespace toolkit;
     Label4 = newLabel(this, "Label4", QStringLiteral("A:"), {70, 15});

@@ -10,6 +10,7 @@
 #include "Unit1.h"
 #include "plot/coupling.h"
 #include "plot/functions.h"
+#include "plot/messages.h"
 #include "toolkit/controls.h"
 #include "toolkit/numberedit.h"
 #include "toolkit/text.h"
@@ -74,7 +75,8 @@ QScrollBar* coefficientBar(QWidget* parent, const char* name, const QRect& geome
 }  // namespace
 
 Tanderepolynome::Tanderepolynome()
-    : toolkit::DialogForm(QStringLiteral("Polynome"), {233, 249}, toolkit::kDialogFrame) {
+    : toolkit::DialogForm(toolkit::fromUtf8(plot::messages::kPolynomialsCaption), {233, 249},
+                          toolkit::kDialogFrame) {
     for (std::size_t i = 0; i < kRows.size(); ++i) {
         const Row& row = kRows[i];
         const int top = static_cast<int>(i) * kRowPitch;

@@ -24,7 +24,8 @@ bool isEnter(const QEvent& event) {
 }  // namespace
 
 Toptionen::Toptionen()
-    : toolkit::DialogForm(QStringLiteral("Optionen"), {188, 120}, toolkit::kDialogFrame) {
+    : toolkit::DialogForm(toolkit::fromUtf8(plot::messages::kOptionsCaption), {188, 120},
+                          toolkit::kDialogFrame) {
     using namespace toolkit;
     Label1 = newLabel(this, "Label1", QStringLiteral("Anzahl der Hilfspunkte:"), {10, 10});
     Label3 =
@@ -43,7 +44,7 @@ Toptionen::Toptionen()
 void Toptionen::Button1Click() {
     const std::optional<std::int32_t> count = plot::parseInteger(toolkit::toUtf8(Edit1->text()));
     if (!count) {
-        Label2->setText(QString::fromUtf8(plot::messages::kInvalidNumber));
+        Label2->setText(toolkit::fromUtf8(plot::messages::kInvalidNumber));
         Label2->adjustSize();
         return;
     }

@@ -2,12 +2,31 @@
 
 #include <cmath>
 
+#include <string>
+#include <string_view>
+
 #include "plot/messages.h"
 
 namespace plot {
 
+namespace {
+
+std::string_view failureText(FailureKind kind) {
+    switch (kind) {
+        case FailureKind::InvalidOperation:
+            return messages::kInvalidOperation;
+        case FailureKind::DivisionByZero:
+            return messages::kDivisionByZero;
+        case FailureKind::Overflow:
+            return messages::kOverflow;
+    }
+    return messages::kInvalidOperation;
+}
+
+}  // namespace
+
 ArithmeticError::ArithmeticError(FailureKind kind)
-    : std::runtime_error(messages::failure(kind)), kind_(kind) {}
+    : std::runtime_error(std::string(failureText(kind))), kind_(kind) {}
 
 void Ext::failNonFinite(long double v) {
     if (std::isnan(v)) throw ArithmeticError(FailureKind::InvalidOperation);

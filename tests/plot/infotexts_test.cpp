@@ -1,4 +1,4 @@
-#include "plot/infotexts.h"
+#include "plot/messages.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 namespace {
 
-using plot::info::kHelpLines;
+using plot::messages::kHelpLines;
 
 struct HelpLine {
     int number;
@@ -84,7 +84,7 @@ TEST(HelpText, UmlautsAreEncodedInUtf8) {
 }
 
 TEST(AboutText, ContactLineNamesWebAndMailSeparatedByABar) {
-    const std::string_view line = plot::info::kContactLine;
+    const std::string_view line = plot::messages::kContactLine;
     const std::size_t bar = line.find(" | ");
     ASSERT_NE(bar, std::string_view::npos);
     EXPECT_EQ(line.find('|', bar + 2), std::string_view::npos);

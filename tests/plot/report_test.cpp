@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "plot/messages.h"
+#include "plot/extended.h"
 
 namespace plot {
 namespace {
@@ -42,7 +42,7 @@ TEST(ReportText, FullStopOnlyAfterCharactersAboveIt) {
 TEST(ReportText, ArithmeticFailuresAllGetTheFullStop) {
     for (FailureKind kind :
          {FailureKind::InvalidOperation, FailureKind::DivisionByZero, FailureKind::Overflow}) {
-        const std::string message = messages::failure(kind);
+        const std::string message = ArithmeticError(kind).what();
         EXPECT_EQ(reportText(message), message + ".");
     }
 }

@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "Unit1.h"
@@ -34,8 +35,8 @@ namespace soak {
 
 namespace {
 
-QString utf8(const char* text) {
-    return QString::fromUtf8(text);
+QString utf8(std::string_view text) {
+    return toolkit::fromUtf8(text);
 }
 
 std::string quoted(const QString& text) {
@@ -275,8 +276,7 @@ void WindowChecks::barChanged(int row) {
     if (!allReadable && redrawn)
         fault("polynomial row " + std::to_string(row + 1) +
               ": the bar moved with an unreadable text in the dialog, and the picture changed");
-    if (!allReadable &&
-        MainProgram->Lafunktion->text() != QString::fromUtf8(plot::messages::kInvalidFunction))
+    if (!allReadable && MainProgram->Lafunktion->text() != utf8(plot::messages::kInvalidFunction))
         fault("polynomial row " + std::to_string(row + 1) +
               ": the bar moved with an unreadable text in the dialog, and Lafunktion shows " +
               quoted(MainProgram->Lafunktion->text()));
@@ -334,9 +334,10 @@ void WindowChecks::checkReport(const QWidget& modal) {
     const std::string text = toolkit::toUtf8(box.text());
     ++coverage_.reports[text];
     bool known = false;
-    for (const char* message : {plot::messages::kInvalidOperation, plot::messages::kDivisionByZero,
-                                plot::messages::kOverflow})
-        known = known || text == plot::reportText(message);
+    for (const std::string_view message :
+         {plot::messages::kInvalidOperation, plot::messages::kDivisionByZero,
+          plot::messages::kOverflow})
+        known = known || text == plot::reportText(std::string(message));
     if (!known) fault("the error report says " + quoted(box.text()));
     if (box.windowTitle() != utf8(plot::messages::kApplicationTitle))
         fault("the error report is captioned " + quoted(box.windowTitle()));

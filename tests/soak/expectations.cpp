@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "Unit1.h"
@@ -29,8 +30,8 @@ namespace soak {
 
 namespace {
 
-QString utf8(const char* text) {
-    return QString::fromUtf8(text);
+QString utf8(std::string_view text) {
+    return toolkit::fromUtf8(text);
 }
 
 std::string quoted(const QString& text) {

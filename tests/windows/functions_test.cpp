@@ -14,6 +14,7 @@
 #include <QTest>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Unit1.h"
@@ -23,6 +24,7 @@
 #include "dialogpictures.h"
 #include "plot/extended.h"
 #include "plot/messages.h"
+#include "toolkit/text.h"
 #include "windowset.h"
 
 namespace {
@@ -37,8 +39,8 @@ using dialogtest::shownPicture;
 using plot::Ext;
 using windowtest::showActive;
 
-QString utf8(const char* text) {
-    return QString::fromUtf8(text);
+QString utf8(std::string_view text) {
+    return toolkit::fromUtf8(text);
 }
 
 QString label() {

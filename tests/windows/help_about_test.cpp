@@ -14,7 +14,7 @@
 
 #include "Unit2.h"
 #include "Unit3.h"
-#include "plot/infotexts.h"
+#include "plot/messages.h"
 #include "toolkit/text.h"
 
 namespace {
@@ -36,10 +36,10 @@ protected:
 
 TEST_F(HelpWindow, MemoHoldsTheHelpTextLineForLine) {
     const QTextDocument& document = *memo.document();
-    ASSERT_EQ(document.blockCount(), static_cast<int>(plot::info::kHelpLines.size()));
+    ASSERT_EQ(document.blockCount(), static_cast<int>(plot::messages::kHelpLines.size()));
     for (int i = 0; i < document.blockCount(); ++i) {
         EXPECT_EQ(document.findBlockByNumber(i).text(),
-                  fromUtf8(plot::info::kHelpLines[static_cast<std::size_t>(i)]))
+                  fromUtf8(plot::messages::kHelpLines[static_cast<std::size_t>(i)]))
             << "line " << i + 1;
     }
 }
@@ -149,9 +149,9 @@ TEST_F(AboutWindow, LinesStandAtTheirPlacesInBoldWhiteOnBlack) {
     };
     const Case cases[] = {
         {"Label1", window.Label1, {180, 10}, QStringLiteral("Kurvato v0.9 Beta")},
-        {"Label5", window.Label5, {180, 40}, fromUtf8(plot::info::kToolsLine)},
-        {"Label2", window.Label2, {10, 160}, fromUtf8(plot::info::kCreditLine)},
-        {"Label4", window.Label4, {10, 190}, fromUtf8(plot::info::kContactLine)},
+        {"Label5", window.Label5, {180, 40}, fromUtf8(plot::messages::kToolsLine)},
+        {"Label2", window.Label2, {10, 160}, fromUtf8(plot::messages::kCreditLine)},
+        {"Label4", window.Label4, {10, 190}, fromUtf8(plot::messages::kContactLine)},
     };
     const QImage shown = window.grab().toImage();
     for (const Case& c : cases) {

@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Unit1.h"
@@ -44,8 +45,8 @@ struct Bounds {
 
 constexpr Bounds kDefaultBounds = {"-10", "10", "-10", "10"};
 
-QString utf8(const char* text) {
-    return QString::fromUtf8(text);
+QString utf8(std::string_view text) {
+    return toolkit::fromUtf8(text);
 }
 
 // The function text written out here rather than by the engine, so a fault in

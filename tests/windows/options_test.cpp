@@ -12,18 +12,20 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "Unit1.h"
 #include "Unit7.h"
 #include "plot/messages.h"
 #include "plot/surface.h"
+#include "toolkit/text.h"
 #include "windowset.h"
 
 namespace {
 
-QString utf8(const char* text) {
-    return QString::fromUtf8(text);
+QString utf8(std::string_view text) {
+    return toolkit::fromUtf8(text);
 }
 
 // The main window shown and active, the dialog opened from its menu.

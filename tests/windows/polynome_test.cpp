@@ -16,6 +16,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Unit1.h"
@@ -40,8 +41,8 @@ using dialogtest::shownPicture;
 using plot::Ext;
 using windowtest::showActive;
 
-QString utf8(const char* text) {
-    return QString::fromUtf8(text);
+QString utf8(std::string_view text) {
+    return toolkit::fromUtf8(text);
 }
 
 QString label() {

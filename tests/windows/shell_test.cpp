@@ -21,6 +21,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Unit1.h"
@@ -38,6 +39,7 @@
 #include "toolkit/application.h"
 #include "toolkit/form.h"
 #include "toolkit/spinedit.h"
+#include "toolkit/text.h"
 #include "windowset.h"
 
 namespace {
@@ -46,8 +48,8 @@ using windowtest::ModalWatch;
 using windowtest::showActive;
 using windowtest::WindowSetTest;
 
-QString utf8(const char* text) {
-    return QString::fromUtf8(text);
+QString utf8(std::string_view text) {
+    return toolkit::fromUtf8(text);
 }
 
 struct WindowRow {
