@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The libFuzzer entry of every fuzz target: the build names the property of
+// fuzz/properties.h that the target checks, as KURVATO_FUZZ_PROPERTY.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -8,7 +11,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
-    if (const fuzz::Violation violation = fuzz::writeAndBarRoundTrip(input)) {
+    if (const fuzz::Violation violation = fuzz::KURVATO_FUZZ_PROPERTY(input)) {
         std::fprintf(stderr, "%s\n", violation->c_str());
         std::abort();
     }
