@@ -9,7 +9,7 @@
 #include "Unit1.h"
 #include "plot/extended.h"
 #include "plot/messages.h"
-#include "toolkit/numberedit.h"
+#include "toolkit/readnumber.h"
 #include "toolkit/text.h"
 
 /// "Ungültige Funktionswerte!" in the main window's `Lafunktion`.

@@ -9,8 +9,8 @@
 #include <QRect>
 #include <QToolButton>
 #include <algorithm>
-#include <exception>
 #include <initializer_list>
+#include <new>
 #include <optional>
 #include <string>
 
@@ -30,7 +30,6 @@
 #include "toolkit/text.h"
 
 TMainProgram* MainProgram = nullptr;
-plot::TPlotState PlotState;
 
 namespace {
 
@@ -290,10 +289,12 @@ std::array<std::int32_t, 6> TMainProgram::coefficients() const {
     return {spx5->value(), spx4->value(), spx3->value(), spx2->value(), spx->value(), spa->value()};
 }
 
+// No coefficient can make the text fail; only memory running out while it is
+// built or shown can. Then the label says so, and the change goes on with `init`.
 void TMainProgram::funkrefresh() {
     try {
         Lafunktion->setText(toolkit::fromUtf8(plot::functionText(coefficients())));
-    } catch (const std::exception&) {
+    } catch (const std::bad_alloc&) {
         showInvalidFunction();
     }
 }

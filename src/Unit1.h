@@ -16,10 +16,10 @@
 #include <cstdint>
 #include <utility>
 
+#include "PlotState.h"
 #include "plot/curve.h"
 #include "plot/extended.h"
 #include "plot/messages.h"
-#include "plot/plotstate.h"
 #include "plot/surface.h"
 #include "toolkit/form.h"
 #include "toolkit/paintbox.h"
@@ -138,7 +138,6 @@ private:
 };
 
 extern TMainProgram* MainProgram;
-extern plot::TPlotState PlotState;
 
 template <class F>
 void TMainProgram::plotkurve(F&& f) {

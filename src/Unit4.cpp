@@ -8,7 +8,7 @@
 #include "plot/functions.h"
 #include "plot/messages.h"
 #include "toolkit/controls.h"
-#include "toolkit/numberedit.h"
+#include "toolkit/readnumber.h"
 #include "toolkit/text.h"
 
 Tanderefunktionen* anderefunktionen = nullptr;

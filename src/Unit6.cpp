@@ -12,7 +12,7 @@
 #include "plot/functions.h"
 #include "plot/messages.h"
 #include "toolkit/controls.h"
-#include "toolkit/numberedit.h"
+#include "toolkit/readnumber.h"
 #include "toolkit/text.h"
 
 Tanderepolynome* anderepolynome = nullptr;

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "Unit1.h"
+#include "PlotState.h"
 #include "plot/messages.h"
 #include "plot/numbertext.h"
 #include "toolkit/controls.h"

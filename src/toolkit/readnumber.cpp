@@ -1,4 +1,4 @@
-#include "toolkit/numberedit.h"
+#include "toolkit/readnumber.h"
 
 #include <optional>
 #include <string>

@@ -1,5 +1,5 @@
 // Reading a parameter from an edit, and the small builders of dialog controls.
-#include "toolkit/numberedit.h"
+#include "toolkit/readnumber.h"
 
 #include <gtest/gtest.h>
 

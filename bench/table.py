@@ -1,0 +1,98 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The table bench/run prints: reads the benchmark and start-up results in the
+# folder given first (made with the number of repetitions given second).
+import json
+import os
+import re
+import statistics
+import sys
+
+results, repetitions = sys.argv[1], sys.argv[2]
+UNITS = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
+CLEAR = re.compile(r"^(bare)?[sS]urfaceFill$")
+
+
+def medians(path):
+    """Median seconds of every case, in the order the program declares them."""
+    with open(path) as f:
+        report = json.load(f)
+    runs, aggregated = {}, {}
+    # Interleaved repetitions come in any order: back to the order of the source.
+    entries = sorted(report["benchmarks"],
+                     key=lambda e: (e["family_index"], e["per_family_instance_index"]))
+    for entry in entries:
+        seconds = entry["real_time"] * UNITS[entry["time_unit"]]
+        if entry["run_type"] == "iteration":
+            runs.setdefault(entry["run_name"], []).append(seconds)
+        elif entry.get("aggregate_name") == "median":
+            aggregated[entry["run_name"]] = seconds
+    names = list(dict.fromkeys(list(runs) + list(aggregated)))
+    # A single repetition reports no aggregates, only its run.
+    return report["context"], {
+        name: aggregated[name] if name in aggregated else statistics.median(runs[name])
+        for name in names
+    }
+
+
+def duration(seconds):
+    if seconds >= 1:
+        return f"{seconds:.2f} s"
+    if seconds >= 1e-3:
+        return f"{seconds * 1e3:.2f} ms"
+    return f"{seconds * 1e6:.1f} µs"
+
+
+def engine_target(name, seconds, clear):
+    if name.startswith("curveCommand/"):
+        return "≤ 2× clear", seconds <= 2 * clear
+    if name.startswith("helperGrid/"):
+        return "≤ 1 s", seconds <= 1.0
+    return "—", None
+
+
+def window_target(name, seconds, clear):
+    return "< 1 ms", seconds < 1e-3
+
+
+rows = []
+context = None
+for file, program, target in (("engine.json", "kurvato_bench", engine_target),
+                              ("windows.json", "kurvato_window_bench", window_target)):
+    context, cases = medians(os.path.join(results, file))
+    clears = [seconds for name, seconds in cases.items() if CLEAR.match(name)]
+    if not clears:
+        sys.exit(f"bench/run: {program} ran no bare clear")
+    clear = statistics.median(clears)
+    rows.append((f"{program}: bare clear", duration(clear), "", "", "reference", ""))
+    for name, seconds in cases.items():
+        if CLEAR.match(name):
+            continue
+        goal, met = target(name, seconds, clear)
+        rows.append((name, duration(seconds), "clear", f"{seconds / clear:.2f}", goal,
+                     "—" if met is None else ("yes" if met else "NO")))
+
+with open(os.path.join(results, "startup.json")) as f:
+    startup = json.load(f)
+kurvato = startup["programs"]["kurvato"]
+minimal = startup["programs"]["minimal"]
+for label, key, show in (("start-up to window mapped", "median_seconds", duration),
+                         ("peak resident memory", "median_maxrss_kib",
+                          lambda kib: f"{kib / 1024:.1f} MiB")):
+    ratio = kurvato[key] / minimal[key]
+    rows.append((label, show(kurvato[key]), f"minimal {show(minimal[key])}", f"{ratio:.2f}",
+                 "≤ 1.3× minimal", "yes" if ratio <= 1.3 else "NO"))
+
+header = ("case", "median", "against", "ratio", "target", "met")
+widths = [max(len(str(row[i])) for row in rows + [header]) for i in range(len(header))]
+
+
+def line(cells):
+    return "| " + " | ".join(str(c).ljust(w) for c, w in zip(cells, widths)) + " |"
+
+
+print(f"{context['date']}, {context['num_cpus']} × {context['mhz_per_cpu']} MHz, "
+      f"benchmark repetitions {repetitions}, start-up runs {startup['runs']}")
+print(line(header))
+print("|" + "|".join("-" * (w + 2) for w in widths) + "|")
+for row in rows:
+    print(line(row))
