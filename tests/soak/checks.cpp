@@ -35,16 +35,6 @@ namespace soak {
 
 namespace {
 
-QString utf8(std::string_view text) {
-    return toolkit::fromUtf8(text);
-}
-
-std::string quoted(const QString& text) {
-    constexpr qsizetype kShown = 80;
-    const QString shown = text.size() > kShown ? text.left(kShown) + u'\u2026' : text;
-    return '"' + toolkit::toUtf8(shown) + '"';
-}
-
 std::array<QLineEdit*, 8> polynomialEdits() {
     const Tanderepolynome& d = *anderepolynome;
     return {d.Edit1, d.Edit2, d.Edit3, d.Edit4, d.Edit5, d.Edit6, d.Edit7, d.Edit8};
@@ -165,9 +155,9 @@ void WindowChecks::checkButton2() {
 
 void WindowChecks::checkLafunktion() {
     const QString text = MainProgram->Lafunktion->text();
-    if (text == utf8(plot::messages::kInvalidBounds)) {
+    if (text == toolkit::fromUtf8(plot::messages::kInvalidBounds)) {
         ++coverage_.lafunktion["invalid bounds"];
-    } else if (text == utf8(plot::messages::kInvalidFunction)) {
+    } else if (text == toolkit::fromUtf8(plot::messages::kInvalidFunction)) {
         ++coverage_.lafunktion["invalid function"];
     } else if (text == currentFunctionText()) {
         ++coverage_.lafunktion["function text"];
@@ -186,7 +176,7 @@ void WindowChecks::checkLaposition() {
 
 void WindowChecks::checkOptionsMessage() {
     const QString text = optionen->Label2->text();
-    const bool refused = text == utf8(plot::messages::kInvalidNumber);
+    const bool refused = text == toolkit::fromUtf8(plot::messages::kInvalidNumber);
     if (!refused && !text.isEmpty()) fault("the options dialog's Label2 shows " + quoted(text));
     if (countRefused_ && !refused) fault("the options dialog's message went away");
     countRefused_ = countRefused_ || refused;
@@ -276,7 +266,8 @@ void WindowChecks::barChanged(int row) {
     if (!allReadable && redrawn)
         fault("polynomial row " + std::to_string(row + 1) +
               ": the bar moved with an unreadable text in the dialog, and the picture changed");
-    if (!allReadable && MainProgram->Lafunktion->text() != utf8(plot::messages::kInvalidFunction))
+    if (!allReadable &&
+        MainProgram->Lafunktion->text() != toolkit::fromUtf8(plot::messages::kInvalidFunction))
         fault("polynomial row " + std::to_string(row + 1) +
               ": the bar moved with an unreadable text in the dialog, and Lafunktion shows " +
               quoted(MainProgram->Lafunktion->text()));
@@ -339,7 +330,7 @@ void WindowChecks::checkReport(const QWidget& modal) {
           plot::messages::kOverflow})
         known = known || text == plot::reportText(std::string(message));
     if (!known) fault("the error report says " + quoted(box.text()));
-    if (box.windowTitle() != utf8(plot::messages::kApplicationTitle))
+    if (box.windowTitle() != toolkit::fromUtf8(plot::messages::kApplicationTitle))
         fault("the error report is captioned " + quoted(box.windowTitle()));
     if (box.icon() != QMessageBox::Critical) fault("the error report has no error icon");
     if (box.standardButtons() != QMessageBox::Ok)

@@ -13,7 +13,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <string_view>
 #include <utility>
 
 #include "Unit1.h"
@@ -25,20 +24,11 @@
 #include "plot/surface.h"
 #include "toolkit/spinedit.h"
 #include "toolkit/text.h"
+#include "windows.h"
 
 namespace soak {
 
 namespace {
-
-QString utf8(std::string_view text) {
-    return toolkit::fromUtf8(text);
-}
-
-std::string quoted(const QString& text) {
-    constexpr qsizetype kShown = 80;
-    const QString shown = text.size() > kShown ? text.left(kShown) + u'\u2026' : text;
-    return '"' + toolkit::toUtf8(shown) + '"';
-}
 
 std::uint64_t generation() {
     return MainProgram->surface().generation();
@@ -164,7 +154,7 @@ Expectation countAcceptedExpectation() {
             return [stayOpen = optionsStayOpen(), text]() -> std::string {
                 if (std::string fault = stayOpen(); !fault.empty())
                     return fault + " after \"&OK\" with " + quoted(text);
-                if (optionen->Label2->text() != utf8(plot::messages::kInvalidNumber))
+                if (optionen->Label2->text() != toolkit::fromUtf8(plot::messages::kInvalidNumber))
                     return "\"&OK\" with " + quoted(text) + " left Label2 " +
                            quoted(optionen->Label2->text());
                 return {};
@@ -211,8 +201,9 @@ Expectation mainDrawingExpectation() {
         return [leavesSpin, before = lafunktion()]() -> std::string {
             if (!MainProgram->Button2->isEnabled()) return "\"&Berechnen\" left Button2 disabled";
             const QString now = lafunktion();
-            const bool allowed = now == before || now == utf8(plot::messages::kInvalidBounds) ||
-                                 now == utf8(plot::messages::kInvalidFunction) ||
+            const bool allowed = now == before ||
+                                 now == toolkit::fromUtf8(plot::messages::kInvalidBounds) ||
+                                 now == toolkit::fromUtf8(plot::messages::kInvalidFunction) ||
                                  (leavesSpin && now == functionText());
             if (!allowed) return "\"&Berechnen\" wrote " + quoted(now) + " into Lafunktion";
             return {};
@@ -227,7 +218,7 @@ Expectation functionCommandExpectation(std::vector<QLineEdit*> edits, bool reads
         return [unreadable, readsAfterInit, generationBefore = generation(),
                 enabledBefore = MainProgram->Button2->isEnabled()]() -> std::string {
             const bool enabled = MainProgram->Button2->isEnabled();
-            if (unreadable && lafunktion() != utf8(plot::messages::kInvalidFunction))
+            if (unreadable && lafunktion() != toolkit::fromUtf8(plot::messages::kInvalidFunction))
                 return "a parameter was unreadable, yet Lafunktion shows " + quoted(lafunktion());
             if (unreadable && !readsAfterInit) {
                 if (generation() != generationBefore)

@@ -32,4 +32,10 @@ std::string windowName(const QWidget& window) {
     return "window " + toolkit::toUtf8(window.windowTitle());
 }
 
+std::string quoted(const QString& text) {
+    constexpr qsizetype kShown = 80;
+    const QString shown = text.size() > kShown ? text.left(kShown) + u'\u2026' : text;
+    return '"' + toolkit::toUtf8(shown) + '"';
+}
+
 }  // namespace soak
