@@ -26,6 +26,7 @@
 #include "plot/grid.h"
 #include "plot/readout.h"
 #include "toolkit/application.h"
+#include "toolkit/lineedit.h"
 #include "toolkit/text.h"
 
 TMainProgram* MainProgram = nullptr;
@@ -72,7 +73,8 @@ QLabel* sizedLabel(QWidget* parent, const char* name, const char* caption, const
 }
 
 QLineEdit* boundEdit(QWidget* parent, const char* name, const char* text, const QPoint& at) {
-    return placed(new QLineEdit(QString::fromLatin1(text), parent), name, {at, QSize(50, 21)});
+    return placed(new toolkit::LineEdit(QString::fromLatin1(text), parent), name,
+                  {at, QSize(50, 21)});
 }
 
 toolkit::SpinEdit* coefficientEdit(QWidget* parent, const char* name, const QPoint& at) {
@@ -131,11 +133,11 @@ private:
 }  // namespace
 
 TMainProgram::TMainProgram()
-    : toolkit::MainForm(QString::fromUtf8(plot::messages::kApplicationTitle) + u' ' +
+    : toolkit::MainForm("MainProgram",
+                        QString::fromUtf8(plot::messages::kApplicationTitle) + u' ' +
                             QString::fromUtf8(kMakersNotice),
                         {522, 434}, toolkit::kMainFrame),
       surface_(colourOf(palette().color(QPalette::Button))) {
-    setObjectName(QStringLiteral("MainProgram"));
     setWindowIcon(QIcon(QStringLiteral(":/kurvato/icon.png")));
     auto* client = new QWidget(this);
     setCentralWidget(client);

@@ -20,8 +20,9 @@ QPalette whiteOnBlack(QPalette palette) {
     return palette;
 }
 
-QLabel* infoLabel(QWidget* parent, QPoint position, std::string_view text) {
+QLabel* infoLabel(QWidget* parent, const char* name, QPoint position, std::string_view text) {
     auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
     QFont font = toolkit::programFont();
     font.setBold(true);
     label->setFont(font);
@@ -39,6 +40,7 @@ QLabel* infoLabel(QWidget* parent, QPoint position, std::string_view text) {
 // corner, so its right and bottom edges are cut off.
 QLabel* picture(QWidget* parent) {
     auto* image = new QLabel(parent);
+    image->setObjectName(QStringLiteral("Image1"));
     image->setGeometry(10, 10, 143, 127);
     image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     image->setScaledContents(false);
@@ -50,14 +52,14 @@ QLabel* picture(QWidget* parent) {
 }  // namespace
 
 TAboutBox::TAboutBox()
-    : toolkit::DialogForm(toolkit::fromUtf8(plot::info::kAboutCaption), {339, 215},
+    : toolkit::DialogForm("AboutBox", toolkit::fromUtf8(plot::info::kAboutCaption), {339, 215},
                           toolkit::kDialogFrame),
       Image1(picture(this)),
-      Label1(infoLabel(this, {180, 10}, plot::info::kProductLine)),
-      Label2(infoLabel(this, {10, 160}, plot::info::kCreditLine)),
-      Label3(infoLabel(this, {180, 25}, {})),
-      Label4(infoLabel(this, {10, 190}, plot::info::kContactLine)),
-      Label5(infoLabel(this, {180, 40}, plot::info::kToolsLine)) {
+      Label1(infoLabel(this, "Label1", {180, 10}, plot::info::kProductLine)),
+      Label2(infoLabel(this, "Label2", {10, 160}, plot::info::kCreditLine)),
+      Label3(infoLabel(this, "Label3", {180, 25}, {})),
+      Label4(infoLabel(this, "Label4", {10, 190}, plot::info::kContactLine)),
+      Label5(infoLabel(this, "Label5", {180, 40}, plot::info::kToolsLine)) {
     setPalette(whiteOnBlack(palette()));
     setAutoFillBackground(true);
     // The third label carries no line in this version of the window; hidden, it meets

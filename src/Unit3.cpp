@@ -21,9 +21,10 @@ QString helpText() {
 }  // namespace
 
 THilfe::THilfe()
-    : toolkit::DialogForm(toolkit::fromUtf8(plot::info::kHelpCaption), {372, 284},
+    : toolkit::DialogForm("Hilfe", toolkit::fromUtf8(plot::info::kHelpCaption), {372, 284},
                           toolkit::kDialogFrame),
       Memo1(new QPlainTextEdit(this)) {
+    Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(10, 10, 350, 263);
     Memo1->setAccessibleName(QStringLiteral("Hilfetext"));
     // Read-only, but with a caret the keys can move and select with, as in a memo.

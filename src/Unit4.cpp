@@ -12,8 +12,8 @@
 Tanderefunktionen* anderefunktionen = nullptr;
 
 Tanderefunktionen::Tanderefunktionen()
-    : toolkit::DialogForm(QStringLiteral("Andere Funktionen plotten"), {206, 194},
-                          toolkit::kDialogFrame) {
+    : toolkit::DialogForm("anderefunktionen", QStringLiteral("Andere Funktionen plotten"),
+                          {206, 194}, toolkit::kDialogFrame) {
     using namespace toolkit;
     GroupBox1 = newGroupBox(this, "GroupBox1", QStringLiteral("Sinus/Cosinus"), {8, 10, 185, 90});
     Button1 = newButton(GroupBox1, "Button1", QStringLiteral("&Sinus"), {10, 20, 75, 25});

@@ -12,7 +12,7 @@
 Tanderefunktionen2* anderefunktionen2 = nullptr;
 
 Tanderefunktionen2::Tanderefunktionen2()
-    : toolkit::DialogForm(QStringLiteral("Sinus/Cosinus addieren"), {189, 152},
+    : toolkit::DialogForm("anderefunktionen2", QStringLiteral("Sinus/Cosinus addieren"), {189, 152},
                           toolkit::kDialogFrame) {
     using namespace toolkit;
     Label4 = newLabel(this, "Label4", QStringLiteral("A:"), {70, 15});

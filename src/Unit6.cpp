@@ -12,6 +12,7 @@
 #include "plot/functions.h"
 #include "toolkit/controls.h"
 #include "toolkit/numberedit.h"
+#include "toolkit/scrollbar.h"
 #include "toolkit/text.h"
 
 Tanderepolynome* anderepolynome = nullptr;
@@ -57,7 +58,7 @@ constexpr int kRowPitch = 24;
 
 QScrollBar* coefficientBar(QWidget* parent, const char* name, const QRect& geometry,
                            const QString& role) {
-    auto* bar = new QScrollBar(Qt::Horizontal, parent);
+    auto* bar = new toolkit::ScrollBar(Qt::Horizontal, parent);
     bar->setObjectName(QString::fromLatin1(name));
     bar->setAccessibleName(role);
     bar->setGeometry(geometry);
@@ -65,7 +66,7 @@ QScrollBar* coefficientBar(QWidget* parent, const char* name, const QRect& geome
     bar->setSingleStep(1);
     bar->setPageStep(10);
     bar->setValue(0);
-    // A horizontal bar's arrow keys run backwards by default; Right must raise the value.
+    // The keys are the toolkit bar's own; this keeps the wheel's direction as it was.
     bar->setInvertedControls(false);
     bar->setFocusPolicy(Qt::StrongFocus);
     return bar;
@@ -74,7 +75,8 @@ QScrollBar* coefficientBar(QWidget* parent, const char* name, const QRect& geome
 }  // namespace
 
 Tanderepolynome::Tanderepolynome()
-    : toolkit::DialogForm(QStringLiteral("Polynome"), {233, 249}, toolkit::kDialogFrame) {
+    : toolkit::DialogForm("anderepolynome", QStringLiteral("Polynome"), {233, 249},
+                          toolkit::kDialogFrame) {
     for (std::size_t i = 0; i < kRows.size(); ++i) {
         const Row& row = kRows[i];
         const int top = static_cast<int>(i) * kRowPitch;

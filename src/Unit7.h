@@ -7,9 +7,7 @@
 
 #include "toolkit/form.h"
 
-class QEvent;
 class QKeyEvent;
-class QObject;
 
 class Toptionen : public toolkit::DialogForm {
     Q_OBJECT
@@ -30,8 +28,6 @@ public:
 protected:
     /// Escape never closes the dialog; only its close box does.
     void keyPressEvent(QKeyEvent* event) override;
-    /// Enter presses "&OK" while the button itself has the focus.
-    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 extern Toptionen* optionen;

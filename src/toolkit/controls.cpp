@@ -1,5 +1,7 @@
 #include "toolkit/controls.h"
 
+#include "toolkit/lineedit.h"
+
 namespace toolkit {
 
 namespace {
@@ -40,7 +42,7 @@ QLabel* newLabel(QWidget* parent, const char* name, const QString& caption, QPoi
 
 QLineEdit* newEdit(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
                    const QString& role) {
-    auto* edit = named(new QLineEdit(text, parent), name, role);
+    auto* edit = named(new LineEdit(text, parent), name, role);
     edit->setGeometry(geometry);
     return edit;
 }

@@ -23,7 +23,8 @@ QGroupBox* newGroupBox(QWidget* parent, const char* name, const QString& caption
 /// A label at `at` that sizes itself to its caption.
 QLabel* newLabel(QWidget* parent, const char* name, const QString& caption, QPoint at);
 
-/// A single-line edit that accepts any text; `role` says what it holds.
+/// A single-line edit that accepts any text, of any length, and takes the first line of a
+/// paste; `role` says what it holds.
 QLineEdit* newEdit(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
                    const QString& role);
 

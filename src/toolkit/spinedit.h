@@ -60,6 +60,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void textChanged(const QString& text);
     void step(int direction);
     /// True when the key was dealt with here and must not reach the line edit.
     bool handleKey(const QKeyEvent& key);
@@ -77,6 +78,8 @@ private:
     std::int32_t maximum_;
     QToolButton* held_ = nullptr;
     std::function<void()> beep_;
+    /// The text of the last change, against which the next one is measured.
+    QString shownText_;
 };
 
 }  // namespace toolkit
