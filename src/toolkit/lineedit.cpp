@@ -46,12 +46,15 @@ void LineEdit::keyPressEvent(QKeyEvent* event) {
     QLineEdit::keyPressEvent(event);
 }
 
-// Qt's own menu, with its "Paste" led through the first-line rule.
+// Qt's own menu, with its "Paste" led through the first-line rule. Qt 6.4 gives the
+// menu's actions no names; the entry is known by Qt's own caption for it, in the
+// language Qt shows it in, without the shortcut that follows a tab.
 void LineEdit::contextMenuEvent(QContextMenuEvent* event) {
     QMenu* menu = createStandardContextMenu();
+    const QString pasteCaption = QLineEdit::tr("&Paste");
     const QList<QAction*> actions = menu->actions();
     for (QAction* action : actions) {
-        if (action->objectName() != QLatin1String("edit-paste")) continue;
+        if (action->text().section(u'\t', 0, 0) != pasteCaption) continue;
         action->disconnect(this);
         connect(action, &QAction::triggered, this, &LineEdit::pasteFirstLine);
     }

@@ -170,6 +170,41 @@ TEST_F(OptionsTest, RefusedTextKeepsItsMessageForTheRestOfTheRun) {
     });
 }
 
+// A count below 1 is taken, and a grid whose steps are not positive draws
+// nothing, not even its first point: after a good set-up with -5 divisions, and
+// before any set-up has succeeded (the widths are still 0).
+TEST_F(OptionsTest, GridWithStepsThatAreNotPositiveDrawsNothing) {
+    const auto bluePixels = [] {
+        int blue = 0;
+        for (int y = 0; y < plot::Surface::kSize; ++y) {
+            for (int x = 0; x < plot::Surface::kSize; ++x)
+                blue += MainProgram->surface().pixel(x, y) == plot::kBlue;
+        }
+        return blue;
+    };
+    const auto showGrid = [] {
+        const windowtest::ModalWatch report([](QWidget&) {});
+        QTest::mouseClick(MainProgram->Button2, Qt::LeftButton);
+        EXPECT_EQ(report.seen(), 0) << "a failure was reported";
+    };
+
+    MainProgram->edymax->setText(utf8("-10"));
+    QTest::mouseClick(MainProgram->Button1, Qt::LeftButton);
+    ASSERT_EQ(MainProgram->Lafunktion->text(), utf8("Ungültige Koordinatenwerte!"));
+    showGrid();
+    EXPECT_EQ(bluePixels(), 0) << "before any set-up";
+
+    MainProgram->edymax->setText(utf8("10"));
+    EXPECT_FALSE(whileOpen([](Toptionen& d) {
+        typeInto(*d.Edit1, utf8("-5"));
+        QTest::mouseClick(d.Button1, Qt::LeftButton);
+    }));
+    EXPECT_EQ(PlotState.hilfspunkte, -5);
+    QTest::mouseClick(MainProgram->Button1, Qt::LeftButton);
+    showGrid();
+    EXPECT_EQ(bluePixels(), 0) << "-5 divisions";
+}
+
 TEST_F(OptionsTest, EnterPressesOkOnlyWhileItHasTheFocus) {
     const bool openAfterEnterInEdit = whileOpen([](Toptionen& d) {
         typeInto(*d.Edit1, utf8("7"));

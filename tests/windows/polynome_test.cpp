@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,6 +22,7 @@
 #include "Unit1.h"
 #include "Unit6.h"
 #include "dialogpictures.h"
+#include "plot/coupling.h"
 #include "plot/extended.h"
 #include "plot/functions.h"
 #include "plot/messages.h"
@@ -355,6 +357,56 @@ TEST_F(PolynomeTest, ArrowKeysAndArrowButtonsRunTheRightWay) {
     QTest::mouseClick(&b, Qt::LeftButton, {}, leftArrow);
     EXPECT_EQ(b.value(), -1);
     EXPECT_EQ(edit(2)->text(), localNumber("-0,1"));
+}
+
+// The old scroll bar's keys: Up and Left one line toward Min, Down and Right one
+// line toward Max, the page keys one page, Home and End to the ends. Each runs
+// the change handler as a click does: canonical text, redrawn picture; a key
+// that cannot move the bar does nothing.
+TEST_F(PolynomeTest, KeysMoveTheBarAsTheOldScrollBarDid) {
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int from;
+        int to;
+    };
+    const Case cases[] = {
+        {Qt::Key_Up, {}, 0, -1},
+        {Qt::Key_Left, {}, 0, -1},
+        {Qt::Key_Down, {}, 0, 1},
+        {Qt::Key_Right, {}, 0, 1},
+        {Qt::Key_PageUp, {}, 0, -10},
+        {Qt::Key_PageDown, {}, 0, 10},
+        {Qt::Key_Home, {}, 7, -500},
+        {Qt::Key_End, {}, 7, 500},
+        {Qt::Key_Up, {}, -500, -500},
+        {Qt::Key_Left, {}, -500, -500},
+        {Qt::Key_Down, {}, 500, 500},
+        {Qt::Key_Right, {}, 500, 500},
+        {Qt::Key_PageUp, {}, -495, -500},
+        {Qt::Key_PageDown, {}, 495, 500},
+        {Qt::Key_Home, {}, -500, -500},
+        {Qt::Key_End, {}, 500, 500},
+        {Qt::Key_Up, Qt::KeypadModifier, 0, -1},
+        {Qt::Key_Right, Qt::KeypadModifier, 0, 1},
+    };
+    QScrollBar& b = *bar(3);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QKeySequence(c.key | c.modifiers).toString().toStdString() + " from " +
+                     std::to_string(c.from));
+        b.setValue(c.from);
+        b.setFocus();
+        const std::uint64_t before = generation();
+        QTest::keyClick(&b, c.key, c.modifiers);
+        EXPECT_EQ(b.value(), c.to);
+        EXPECT_EQ(edit(3)->text(),
+                  toolkit::fromUtf8(plot::barText(c.to, toolkit::decimalSeparator())));
+        if (c.from == c.to) {
+            EXPECT_EQ(generation(), before) << "redrawn without a move";
+        } else {
+            EXPECT_EQ(differingFromShown(polynomialPicture(3, c.to / 10.0L)), plot::Pixels{});
+        }
+    }
 }
 
 TEST_F(PolynomeTest, AssignedPositionIsClampedAndAnEqualOneDoesNothing) {
