@@ -302,8 +302,7 @@ void TMainProgram::funkrefresh() {
 
 void TMainProgram::coefficientChanged() {
     funkrefresh();
-    init();
-    Button2->setEnabled(true);
+    initkurve();
     plotfunktion();
 }
 
@@ -346,9 +345,13 @@ void TMainProgram::init() {
     ksystem->refresh();
 }
 
-void TMainProgram::Button1Click() {
+void TMainProgram::initkurve() {
     init();
     Button2->setEnabled(true);
+}
+
+void TMainProgram::Button1Click() {
+    initkurve();
     plotfunktion();
 }
 

@@ -43,16 +43,14 @@ void Tanderefunktionen::Button1Click() {
     runFunctionCommand([this] {
         const plot::Ext a = toolkit::readNumber(*Edit1);
         const plot::Ext b = toolkit::readNumber(*Edit2);
-        MainProgram->init();
-        MainProgram->Button2->setEnabled(true);
+        MainProgram->initkurve();
         MainProgram->plotkurve(plot::Sine{a, b});
     });
 }
 
 void Tanderefunktionen::Button2Click() {
     runFunctionCommand([this] {
-        MainProgram->init();
-        MainProgram->Button2->setEnabled(true);
+        MainProgram->initkurve();
         const plot::Ext a = toolkit::readNumber(*Edit1);
         const plot::Ext b = toolkit::readNumber(*Edit2);
         MainProgram->plotkurve(plot::Cosine{a, b});
@@ -61,8 +59,7 @@ void Tanderefunktionen::Button2Click() {
 
 void Tanderefunktionen::Button3Click() {
     runFunctionCommand([this] {
-        MainProgram->init();
-        MainProgram->Button2->setEnabled(true);
+        MainProgram->initkurve();
         const plot::Ext a = toolkit::readNumber(*Edit3);
         MainProgram->plotkurve(plot::Root{a});
     });

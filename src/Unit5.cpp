@@ -40,8 +40,7 @@ void Tanderefunktionen2::Button1Click() {
         const plot::Ext b1 = toolkit::readNumber(*Edit2);
         const plot::Ext a2 = toolkit::readNumber(*Edit3);
         const plot::Ext b2 = toolkit::readNumber(*Edit4);
-        MainProgram->init();
-        MainProgram->Button2->setEnabled(true);
+        MainProgram->initkurve();
         MainProgram->plotkurve(plot::SineCosine{a1, b1, a2, b2});
     });
 }

@@ -106,8 +106,7 @@ void Tanderepolynome::Button1Click() {
         plot::Polynomial7 f;
         for (std::size_t i = 0; i < kRows.size(); ++i)
             f.c[i] = toolkit::readNumber(*(this->*kRows[i].edit));
-        MainProgram->init();
-        MainProgram->Button2->setEnabled(true);
+        MainProgram->initkurve();
         MainProgram->plotkurve(f);
     });
 }
