@@ -1,7 +1,6 @@
 #include "Unit2.h"
 
 #include <QFont>
-#include <QKeyEvent>
 #include <QPalette>
 #include <QPixmap>
 #include <QPoint>
@@ -65,11 +64,4 @@ TAboutBox::TAboutBox()
     // The third label carries no line in this version of the window; hidden, it meets
     // neither the eye nor a screen reader.
     Label3->hide();
-}
-
-// With no button of its own the window closes only through its title bar: Escape, which a
-// dialog takes for Cancel, does nothing here.
-void TAboutBox::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) return;
-    toolkit::DialogForm::keyPressEvent(event);
 }

@@ -1,6 +1,5 @@
 #include "Unit3.h"
 
-#include <QKeyEvent>
 #include <QPalette>
 #include <QScrollBar>
 #include <QStringList>
@@ -40,11 +39,4 @@ THilfe::THilfe()
     Memo1->setPalette(palette);
 
     Memo1->setPlainText(helpText());
-}
-
-// With no button of its own the window closes only through its title bar: Escape, which a
-// dialog takes for Cancel, does nothing here.
-void THilfe::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) return;
-    toolkit::DialogForm::keyPressEvent(event);
 }

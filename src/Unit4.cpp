@@ -1,7 +1,5 @@
 #include "Unit4.h"
 
-#include <QKeyEvent>
-
 #include "FunctionCommand.h"
 #include "Unit1.h"
 #include "plot/extended.h"
@@ -63,11 +61,4 @@ void Tanderefunktionen::Button3Click() {
         const plot::Ext a = toolkit::readNumber(*Edit3);
         MainProgram->plotkurve(plot::Root{a});
     });
-}
-
-// With no cancel button the dialog closes only through its title bar: Escape,
-// which a dialog takes for Cancel, does nothing here.
-void Tanderefunktionen::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) return;
-    toolkit::DialogForm::keyPressEvent(event);
 }

@@ -1,7 +1,5 @@
 #include "Unit5.h"
 
-#include <QKeyEvent>
-
 #include "FunctionCommand.h"
 #include "Unit1.h"
 #include "plot/extended.h"
@@ -43,11 +41,4 @@ void Tanderefunktionen2::Button1Click() {
         MainProgram->initkurve();
         MainProgram->plotkurve(plot::SineCosine{a1, b1, a2, b2});
     });
-}
-
-// With no cancel button the dialog closes only through its title bar: Escape,
-// which a dialog takes for Cancel, does nothing here.
-void Tanderefunktionen2::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) return;
-    toolkit::DialogForm::keyPressEvent(event);
 }

@@ -1,6 +1,5 @@
 #include "Unit6.h"
 
-#include <QKeyEvent>
 #include <QString>
 #include <array>
 #include <cstddef>
@@ -181,11 +180,4 @@ void Tanderepolynome::Edit7Change() {
 }
 void Tanderepolynome::Edit8Change() {
     editChanged(*Edit8, *ScrollBar8);
-}
-
-// With no cancel button the dialog closes only through its title bar: Escape,
-// which a dialog takes for Cancel, does nothing here.
-void Tanderepolynome::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) return;
-    toolkit::DialogForm::keyPressEvent(event);
 }

@@ -1,6 +1,5 @@
 #include "Unit7.h"
 
-#include <QKeyEvent>
 #include <cstdint>
 #include <optional>
 
@@ -38,9 +37,4 @@ void Toptionen::Button1Click() {
     }
     PlotState.hilfspunkte = *count;
     accept();
-}
-
-void Toptionen::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) return;
-    toolkit::DialogForm::keyPressEvent(event);
 }

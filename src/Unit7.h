@@ -7,8 +7,6 @@
 
 #include "toolkit/form.h"
 
-class QKeyEvent;
-
 class Toptionen : public toolkit::DialogForm {
     Q_OBJECT
 
@@ -24,10 +22,6 @@ public:
     /// "&OK": takes a whole number as the helper-point count and closes, or
     /// says in `Label2` that the text is none and stays open.
     void Button1Click();
-
-protected:
-    /// Escape never closes the dialog; only its close box does.
-    void keyPressEvent(QKeyEvent* event) override;
 };
 
 extern Toptionen* optionen;

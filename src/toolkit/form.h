@@ -1,6 +1,7 @@
 // The base of every window: its name, a fixed client size, the program's font,
 // a place in the centre of the screen the first time it is shown (kept after),
-// and Enter on a focused button pressing it.
+// Enter on a focused button pressing it, and, for a dialog, an Escape that
+// closes nothing.
 #pragma once
 
 #include <QDialog>
@@ -76,8 +77,13 @@ protected:
         return Base::event(event);
     }
 
+    // No dialog of the program has a cancel button: it closes only through its title
+    // bar, and Escape, which Qt's dialog takes for Cancel, does nothing.
     void keyPressEvent(QKeyEvent* event) override {
         if (pressFocusedButton(*this, *event)) return;
+        if constexpr (std::is_base_of_v<QDialog, Base>) {
+            if (event->key() == Qt::Key_Escape) return;
+        }
         Base::keyPressEvent(event);
     }
 
