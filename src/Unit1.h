@@ -128,9 +128,7 @@ private:
     void createControls(QWidget& client);
     void createMenu();
     void connectMenu();
-    void setTabOrders();
     void connectControls();
-    void nameControls();
     /// The steps every change of a coefficient runs.
     void coefficientChanged();
     /// c5, c4, c3, c2, c1, c0, read afresh from the spin edits in that order.
