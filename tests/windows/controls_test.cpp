@@ -29,7 +29,6 @@
 #include "Unit6.h"
 #include "Unit7.h"
 #include "dialogpictures.h"
-#include "plot/messages.h"
 #include "toolkit/lineedit.h"
 #include "windowset.h"
 
@@ -123,12 +122,12 @@ TEST_F(Controls, APastedCellIsReadWithoutItsLineBreak) {
     pasteOver(*anderepolynome->Edit2, dialogtest::localNumber("1,5\r\n"));
     EXPECT_EQ(anderepolynome->ScrollBar2->value(), 15);
     EXPECT_EQ(anderepolynome->Edit2->text(), dialogtest::localNumber("1,5"));
-    EXPECT_TRUE(MainProgram->Lafunktion->text().isEmpty());
+    EXPECT_TRUE(windowtest::lafunktion().isEmpty());
 
     ASSERT_TRUE(showActive(*MainProgram));
     pasteOver(*MainProgram->spx2->editor(), QStringLiteral("3\n"));
     EXPECT_EQ(MainProgram->spx2->text(), QStringLiteral("3"));
-    EXPECT_EQ(MainProgram->Lafunktion->text(),
+    EXPECT_EQ(windowtest::lafunktion(),
               QStringLiteral("0*x^5 + 0*x^4 + 0*x^3 + 3*x^2 + 0*x + 0*a"));
 }
 

@@ -42,15 +42,9 @@ using dialogtest::shownPicture;
 using plot::Ext;
 using windowtest::showActive;
 
-QString utf8(const char* text) {
-    return QString::fromUtf8(text);
-}
-
-QString label() {
-    return MainProgram->Lafunktion->text();
-}
-
-const QString kInvalidFunction = utf8(plot::messages::kInvalidFunction);
+using windowtest::kInvalidFunction;
+using windowtest::lafunktion;
+using windowtest::utf8;
 
 constexpr int kRows = 8;
 
@@ -85,32 +79,45 @@ std::uint64_t generation() {
 
 using PolynomeLayout = windowtest::WindowSetTest;
 
+// Row N (x^7 first) holds EditN, its power's label and ScrollBarN, 24 pixels
+// below the row before it.
 TEST_F(PolynomeLayout, RowsStand24PixelsApart) {
-    const char* const powers[] = {"x^7", "x^6", "x^5", "x^4", "x^3", "x^2", "x", "a"};
+    const char* const editNames[] = {"Edit1", "Edit2", "Edit3", "Edit4",
+                                     "Edit5", "Edit6", "Edit7", "Edit8"};
     const char* const labelNames[] = {"Label8", "Label1", "Label2", "Label3",
                                       "Label4", "Label5", "Label6", "Label7"};
+    const char* const barNames[] = {"ScrollBar1", "ScrollBar2", "ScrollBar3", "ScrollBar4",
+                                    "ScrollBar5", "ScrollBar6", "ScrollBar7", "ScrollBar8"};
+    const char* const powers[] = {"x^7", "x^6", "x^5", "x^4", "x^3", "x^2", "x", "a"};
     const char* const roles[] = {
         "Koeffizient von x^7", "Koeffizient von x^6", "Koeffizient von x^5", "Koeffizient von x^4",
         "Koeffizient von x^3", "Koeffizient von x^2", "Koeffizient von x",   "Konstante a"};
+    const char* const barRoles[] = {"Schieberegler für x^7", "Schieberegler für x^6",
+                                    "Schieberegler für x^5", "Schieberegler für x^4",
+                                    "Schieberegler für x^3", "Schieberegler für x^2",
+                                    "Schieberegler für x",   "Schieberegler für a"};
+    std::vector<windowtest::LayoutRow> rows;
+    for (int i = 0; i < kRows; ++i) {
+        const int shift = 24 * i;
+        rows.push_back({editNames[i], nullptr, {10, 13 + shift, 55, 21}, "0", roles[i]});
+        rows.push_back({labelNames[i],
+                        nullptr,
+                        {72, 14 + shift, 0, 0},
+                        powers[i],
+                        powers[i],
+                        windowtest::Sizing::ToText});
+        rows.push_back({barNames[i], nullptr, {100, 20 + shift, 121, 13}, "", barRoles[i]});
+    }
+    rows.push_back({"Button1", nullptr, {10, 215, 211, 25}, "&Berechnen", "Berechnen"});
+    windowtest::expectLayout(*anderepolynome, rows);
+
     for (int row = 1; row <= kRows; ++row) {
         SCOPED_TRACE("row " + std::to_string(row));
-        const int shift = 24 * (row - 1);
-        const QLineEdit* e = edit(row);
-        EXPECT_EQ(e->objectName(), QStringLiteral("Edit%1").arg(row));
-        EXPECT_EQ(e->geometry(), QRect(10, 13 + shift, 55, 21));
-        EXPECT_EQ(e->text(), utf8("0"));
-        EXPECT_EQ(e->accessibleName(), utf8(roles[row - 1]));
-
         const auto* l = anderepolynome->findChild<QLabel*>(utf8(labelNames[row - 1]));
         ASSERT_NE(l, nullptr);
-        EXPECT_EQ(l->text(), utf8(powers[row - 1]));
-        EXPECT_EQ(l->pos(), QPoint(72, 14 + shift));
-        EXPECT_EQ(l->size(), l->sizeHint());
         EXPECT_LE(l->geometry().right(), bar(row)->x());
 
         const QScrollBar* b = bar(row);
-        EXPECT_EQ(b->objectName(), QStringLiteral("ScrollBar%1").arg(row));
-        EXPECT_EQ(b->geometry(), QRect(100, 20 + shift, 121, 13));
         EXPECT_EQ(b->orientation(), Qt::Horizontal);
         EXPECT_EQ(b->minimum(), -500);
         EXPECT_EQ(b->maximum(), 500);
@@ -118,13 +125,8 @@ TEST_F(PolynomeLayout, RowsStand24PixelsApart) {
         EXPECT_EQ(b->singleStep(), 1);
         EXPECT_EQ(b->pageStep(), 10);
         EXPECT_FALSE(b->invertedControls());
-        EXPECT_EQ(b->accessibleName(), utf8("Schieberegler für ") + utf8(powers[row - 1]));
     }
-    const QPushButton* button = anderepolynome->Button1;
-    EXPECT_EQ(button->geometry(), QRect(10, 215, 211, 25));
-    EXPECT_EQ(button->text(), utf8("&Berechnen"));
-    EXPECT_EQ(button->accessibleName(), utf8("Berechnen"));
-    EXPECT_FALSE(button->autoDefault());
+    EXPECT_FALSE(anderepolynome->Button1->autoDefault());
     EXPECT_EQ(anderepolynome->font().pixelSize(), 11);
 }
 
@@ -142,7 +144,7 @@ TEST_F(PolynomeLayout, TabRunsThroughTheEditsTheButtonAndThenTheBars) {
 }
 
 TEST_F(PolynomeLayout, BuildingRunsNoHandler) {
-    EXPECT_TRUE(label().isEmpty());
+    EXPECT_TRUE(lafunktion().isEmpty());
     EXPECT_FALSE(MainProgram->Button2->isEnabled());
     EXPECT_EQ(MainProgram->surface().pixel(150, 150),
               MainProgram->palette().color(QPalette::Button).rgb() & 0xFFFFFFu);
@@ -198,7 +200,7 @@ TEST_F(PolynomeTest, CalculateWithAllCoefficientsZeroDrawsTheXAxis) {
     calculate();
     EXPECT_EQ(differingFromShown(curveOf({}, [](Ext) { return Ext(0); })), plot::Pixels{});
     EXPECT_TRUE(MainProgram->Button2->isEnabled());
-    EXPECT_TRUE(label().isEmpty());
+    EXPECT_TRUE(lafunktion().isEmpty());
 }
 
 // Each edit is the coefficient of its own power, read from the text and not from the bar.
@@ -233,7 +235,7 @@ TEST_F(PolynomeTest, RejectedTextInOneEditStopsEveryDrawingBeforeInit) {
     const Picture earlier = shownPicture();
     MainProgram->Button2->setEnabled(false);
     paste(*edit(3), utf8("abc"));
-    ASSERT_EQ(label(), kInvalidFunction);
+    ASSERT_EQ(lafunktion(), kInvalidFunction);
     ASSERT_EQ(bar(3)->value(), 0);
     for (int row = 1; row <= kRows; ++row) {
         if (row == 3) continue;
@@ -242,13 +244,13 @@ TEST_F(PolynomeTest, RejectedTextInOneEditStopsEveryDrawingBeforeInit) {
         const QString before = edit(row)->text();
         bar(row)->triggerAction(QAbstractSlider::SliderSingleStepAdd);
         EXPECT_NE(edit(row)->text(), before);
-        EXPECT_EQ(label(), kInvalidFunction);
+        EXPECT_EQ(lafunktion(), kInvalidFunction);
         EXPECT_EQ(differingFromShown(earlier), plot::Pixels{});
         EXPECT_FALSE(MainProgram->Button2->isEnabled());
     }
     MainProgram->Lafunktion->clear();
     calculate();
-    EXPECT_EQ(label(), kInvalidFunction);
+    EXPECT_EQ(lafunktion(), kInvalidFunction);
     EXPECT_EQ(differingFromShown(earlier), plot::Pixels{});
 }
 
@@ -259,7 +261,7 @@ TEST_F(PolynomeTest, SampleBeyondSixtyFourBitsLeavesTheAxesOnly) {
     dialogtest::setBounds(wide);
     bar(1)->triggerAction(QAbstractSlider::SliderToMaximum);
     EXPECT_EQ(edit(1)->text(), utf8("50"));
-    EXPECT_EQ(label(), kInvalidFunction);
+    EXPECT_EQ(lafunktion(), kInvalidFunction);
     EXPECT_EQ(differingFromShown(axesOf(wide)), plot::Pixels{});
     EXPECT_TRUE(MainProgram->Button2->isEnabled());
 }
@@ -279,7 +281,7 @@ TEST_F(PolynomeTest, EveryBarCombinationDrawsOnTheDefaultBounds) {
         SCOPED_TRACE(r.name);
         MainProgram->Lafunktion->clear();
         for (int row = 1; row <= kRows; ++row) bar(row)->setValue(r.position(row));
-        EXPECT_TRUE(label().isEmpty());
+        EXPECT_TRUE(lafunktion().isEmpty());
     }
 }
 
@@ -329,7 +331,7 @@ TEST_F(PolynomeTest, BarActionsWriteTheCanonicalTextAndRedraw) {
             EXPECT_EQ(differingFromShown(polynomialPicture(row, r.position / 10.0L)),
                       plot::Pixels{});
         }
-        EXPECT_TRUE(label().isEmpty());
+        EXPECT_TRUE(lafunktion().isEmpty());
     }
 }
 
@@ -514,7 +516,7 @@ protected:
             step.act(*edit(row));
             EXPECT_EQ(edit(row)->text(), localNumber(step.text));
             EXPECT_EQ(bar(row)->value(), step.position);
-            EXPECT_EQ(label(), step.message ? kInvalidFunction : QString());
+            EXPECT_EQ(lafunktion(), step.message ? kInvalidFunction : QString());
             switch (step.drawn) {
                 case Drawn::Nothing:
                     EXPECT_EQ(generation(), generationBefore);
@@ -605,7 +607,7 @@ TEST_F(PolynomeTest, TheOtherDecimalSeparatorIsRejected) {
     paste(*edit(2), foreign);
     EXPECT_EQ(edit(2)->text(), foreign);
     EXPECT_EQ(bar(2)->value(), 12);
-    EXPECT_EQ(label(), kInvalidFunction);
+    EXPECT_EQ(lafunktion(), kInvalidFunction);
     EXPECT_EQ(generation(), before);
 }
 
