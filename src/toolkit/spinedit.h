@@ -27,6 +27,9 @@ public:
     SpinEdit(std::int32_t minimum, std::int32_t maximum, QWidget* parent = nullptr);
     ~SpinEdit() override;
 
+    std::int32_t minimum() const { return minimum_; }
+    std::int32_t maximum() const { return maximum_; }
+
     /// The text read by the integer parser; the minimum where it cannot be read.
     std::int32_t value() const;
     QString text() const;

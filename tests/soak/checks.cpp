@@ -63,9 +63,6 @@ std::optional<int> positionFor(const QString& text) {
     return plot::barPositionForText(toolkit::toUtf8(text), toolkit::decimalSeparator());
 }
 
-constexpr std::int32_t kCoefficientMinimum = -100;
-constexpr std::int32_t kCoefficientMaximum = 100;
-
 std::uint64_t generation() {
     return MainProgram->surface().generation();
 }
@@ -293,7 +290,7 @@ void WindowChecks::focusChanged(const QWidget* old, const QWidget* now) {
     for (const toolkit::SpinEdit* spin : {w.spx5, w.spx4, w.spx3, w.spx2, w.spx, w.spa}) {
         if (spin->editor() != old) continue;
         const std::optional<std::int32_t> value = plot::parseInteger(toolkit::toUtf8(spin->text()));
-        if (value && (*value < kCoefficientMinimum || *value > kCoefficientMaximum))
+        if (value && (*value < spin->minimum() || *value > spin->maximum()))
             fault("the focus left " + toolkit::toUtf8(spin->objectName()) + " with " +
                   quoted(spin->text()) + " outside the range");
     }

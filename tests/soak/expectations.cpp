@@ -30,9 +30,6 @@ namespace soak {
 
 namespace {
 
-constexpr std::int64_t kCoefficientMinimum = -100;
-constexpr std::int64_t kCoefficientMaximum = 100;
-
 QString utf8(const char* text) {
     return QString::fromUtf8(text);
 }
@@ -130,8 +127,9 @@ Expectation readoutExpectation(QPoint at, bool pressedOnSurface) {
 
 Expectation spinStepExpectation(toolkit::SpinEdit& spin, int direction) {
     return [&spin, direction]() -> Verify {
-        const std::int64_t next = std::clamp<std::int64_t>(
-            std::int64_t{spin.value()} + direction, kCoefficientMinimum, kCoefficientMaximum);
+        const std::int64_t next =
+            std::clamp<std::int64_t>(std::int64_t{spin.value()} + direction,
+                                     std::int64_t{spin.minimum()}, std::int64_t{spin.maximum()});
         const QString expected = toolkit::fromUtf8(plot::writeInteger(next));
         // Taking the focus from another spin edit ends the editing there, which may redraw.
         const toolkit::SpinEdit* focused = spinEditing(QApplication::focusWidget());
