@@ -77,8 +77,9 @@ protected:
         return Base::event(event);
     }
 
-    // No dialog of the program has a cancel button: it closes only through its title
-    // bar, and Escape, which Qt's dialog takes for Cancel, does nothing.
+    // Enter presses the focused button (pressFocusedButton). No dialog of the program
+    // has a cancel button: it closes only through its title bar, and Escape, which
+    // Qt's dialog takes for Cancel, does nothing.
     void keyPressEvent(QKeyEvent* event) override {
         if (pressFocusedButton(*this, *event)) return;
         if constexpr (std::is_base_of_v<QDialog, Base>) {

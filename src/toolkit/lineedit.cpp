@@ -34,7 +34,29 @@ void LineEdit::pasteFirstLine() {
     if (isReadOnly()) return;
     const QString clipboard = QGuiApplication::clipboard()->text();
     if (clipboard.isEmpty() && !hasSelectedText()) return;
-    insert(firstLine(clipboard));
+    insertAsPaste(firstLine(clipboard));
+}
+
+// Qt's own paste is one step of the undo history, apart from the typing before and
+// after it; insert() would merge it with that typing. A move of the cursor ends a
+// step, so the cursor (and the selection) goes away and back on either side.
+void LineEdit::insertAsPaste(const QString& text) {
+    endUndoStep();
+    insert(text);
+    endUndoStep();
+}
+
+void LineEdit::endUndoStep() {
+    if (QLineEdit::text().isEmpty()) return;
+    const bool selected = hasSelectedText();
+    const int start = selected ? selectionStart() : cursorPosition();
+    const int length = selected ? selectionLength() : 0;
+    setCursorPosition(cursorPosition() == 0 ? 1 : 0);
+    if (selected) {
+        setSelection(start, length);
+    } else {
+        setCursorPosition(start);
+    }
 }
 
 void LineEdit::keyPressEvent(QKeyEvent* event) {
@@ -68,7 +90,7 @@ void LineEdit::mouseReleaseEvent(QMouseEvent* event) {
     const QClipboard* clipboard = QGuiApplication::clipboard();
     if (event->button() == Qt::MiddleButton && clipboard->supportsSelection() && !isReadOnly()) {
         deselect();
-        insert(firstLine(clipboard->text(QClipboard::Selection)));
+        insertAsPaste(firstLine(clipboard->text(QClipboard::Selection)));
         event->accept();
         return;
     }

@@ -34,6 +34,10 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+
+private:
+    void insertAsPaste(const QString& text);
+    void endUndoStep();
 };
 
 }  // namespace toolkit

@@ -80,7 +80,7 @@ SpinEdit::SpinEdit(std::int32_t minimum, std::int32_t maximum, QWidget* parent)
     // Coarse timers fire up to 5 % early; the repeat has to keep its 400 and 100 ms.
     repeat_->setTimerType(Qt::PreciseTimer);
 
-    connect(edit_, &QLineEdit::textChanged, this, &SpinEdit::textChanged);
+    connect(edit_, &QLineEdit::textChanged, this, &SpinEdit::editTextChanged);
     connect(up_, &QToolButton::pressed, this, [this] { startRepeat(up_); });
     connect(down_, &QToolButton::pressed, this, [this] { startRepeat(down_); });
     connect(up_, &QToolButton::released, this, &SpinEdit::stopRepeat);
@@ -110,7 +110,7 @@ void SpinEdit::setText(const QString& text) {
 
 // Qt reports a replaced selection as a change even when the new text is the old one
 // (typing or pasting over the same text, an undo back to it); that is no change here.
-void SpinEdit::textChanged(const QString& text) {
+void SpinEdit::editTextChanged(const QString& text) {
     if (text == shownText_) return;
     shownText_ = text;
     emit changed();

@@ -63,7 +63,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void textChanged(const QString& text);
+    void editTextChanged(const QString& text);
     void step(int direction);
     /// True when the key was dealt with here and must not reach the line edit.
     bool handleKey(const QKeyEvent& key);

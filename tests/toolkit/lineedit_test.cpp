@@ -158,6 +158,27 @@ TEST_F(LineEditTest, APasteKeepsTheTextUpToTheFirstLineBreak) {
     }
 }
 
+// A paste is one step of the undo history, as Qt's own paste is: undo takes back
+// the paste alone, then the typing before it.
+TEST_F(LineEditTest, APasteIsOneUndoStep) {
+    for (QLineEdit* edit : {static_cast<QLineEdit*>(plain), spin->editor()}) {
+        SCOPED_TRACE(edit == plain ? "edit" : "spin edit");
+        edit->clear();
+        edit->setFocus();
+        QTest::keyClicks(edit, QStringLiteral("12"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("34\n5"));
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClicks(edit, QStringLiteral("6"));
+        EXPECT_EQ(edit->text(), QStringLiteral("12346"));
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(edit->text(), QStringLiteral("1234"));
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(edit->text(), QStringLiteral("12"));
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(edit->text(), QString());
+    }
+}
+
 TEST_F(LineEditTest, ProgramTextAndTypedTextStayWhole) {
     for (QLineEdit* edit : {static_cast<QLineEdit*>(plain), spin->editor()}) {
         EXPECT_EQ(edit->maxLength(), std::numeric_limits<int>::max());
