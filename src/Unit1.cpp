@@ -27,6 +27,7 @@
 #include "plot/grid.h"
 #include "plot/readout.h"
 #include "toolkit/application.h"
+#include "toolkit/controls.h"
 #include "toolkit/text.h"
 
 TMainProgram* MainProgram = nullptr;
@@ -40,47 +41,39 @@ plot::Colour colourOf(const QColor& colour) {
     return static_cast<plot::Colour>(colour.rgb()) & 0xFFFFFFu;
 }
 
-template <class Widget>
-Widget* placed(Widget* widget, const char* name, const QRect& geometry) {
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(geometry);
-    return widget;
-}
-
-QLabel* newLabel(QWidget* parent, const char* name, const char* caption) {
-    auto* label = new QLabel(QString::fromUtf8(caption), parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
-}
-
 // A label of fixed size. The substitute font runs a little wider than the one
 // the layout was made for, so a caption that would be cut off widens its label.
 QLabel* fixedLabel(QWidget* parent, const char* name, const char* caption, const QRect& geometry) {
-    QLabel* label = newLabel(parent, name, caption);
-    const int width = std::max(geometry.width(), label->sizeHint().width());
-    label->setGeometry(geometry.x(), geometry.y(), width, geometry.height());
+    QLabel* label = toolkit::newLabel(parent, name, QString::fromUtf8(caption), geometry.topLeft());
+    label->resize(std::max(geometry.width(), label->width()), geometry.height());
     return label;
 }
 
 QLabel* sizedLabel(QWidget* parent, const char* name, const char* caption, const QPoint& at) {
-    QLabel* label = newLabel(parent, name, caption);
-    label->move(at);
-    label->adjustSize();
-    return label;
+    return toolkit::newLabel(parent, name, QString::fromUtf8(caption), at);
 }
 
-QLineEdit* boundEdit(QWidget* parent, const char* name, const char* text, const QPoint& at) {
-    return placed(new QLineEdit(QString::fromLatin1(text), parent), name, {at, QSize(50, 21)});
+QLineEdit* boundEdit(QWidget* parent, const char* name, const char* text, const QPoint& at,
+                     const char* role) {
+    return toolkit::newEdit(parent, name, QString::fromLatin1(text), {at, QSize(50, 21)},
+                            QString::fromLatin1(role));
 }
 
-toolkit::SpinEdit* coefficientEdit(QWidget* parent, const char* name, const QPoint& at) {
-    return placed(new toolkit::SpinEdit(kCoefficientMinimum, kCoefficientMaximum, parent), name,
-                  {at, QSize(50, 22)});
+// The edit and its arrows are announced too: the text by the coefficient's role.
+toolkit::SpinEdit* coefficientEdit(QWidget* parent, const char* name, const QPoint& at,
+                                   const char* role) {
+    const QString named = QString::fromUtf8(role);
+    auto* spin =
+        toolkit::placed(new toolkit::SpinEdit(kCoefficientMinimum, kCoefficientMaximum, parent),
+                        name, {at, QSize(50, 22)}, named);
+    spin->editor()->setAccessibleName(named);
+    spin->upButton()->setAccessibleName(QStringLiteral("Erhöhen"));
+    spin->downButton()->setAccessibleName(QStringLiteral("Verringern"));
+    return spin;
 }
 
 QPushButton* button(QWidget* parent, const char* name, const char* caption, const QPoint& at) {
-    return placed(new QPushButton(QString::fromUtf8(caption), parent), name, {at, QSize(140, 25)});
+    return toolkit::newButton(parent, name, QString::fromUtf8(caption), {at, QSize(140, 25)});
 }
 
 // A popup is a window of its own and does not inherit the bar's font by itself.
@@ -107,13 +100,6 @@ void showModeless(QWidget& window) {
     window.activateWindow();
 }
 
-void nameSpinEdit(toolkit::SpinEdit& spin, const QString& role) {
-    spin.setAccessibleName(role);
-    spin.editor()->setAccessibleName(role);
-    spin.upButton()->setAccessibleName(QStringLiteral("Erhöhen"));
-    spin.downButton()->setAccessibleName(QStringLiteral("Verringern"));
-}
-
 // Shows the surface on leaving its scope, also when a failure leaves it: what
 // was drawn before the failure is on screen while the failure is reported.
 class ShownOnExit {
@@ -130,11 +116,11 @@ private:
 }  // namespace
 
 TMainProgram::TMainProgram()
-    : toolkit::MainForm(toolkit::fromUtf8(plot::messages::kApplicationTitle) + u' ' +
+    : toolkit::MainForm("MainProgram",
+                        toolkit::fromUtf8(plot::messages::kApplicationTitle) + u' ' +
                             toolkit::fromUtf8(plot::messages::kMakersNotice),
                         {522, 434}, toolkit::kMainFrame),
       surface_(colourOf(palette().color(QPalette::Button))) {
-    setObjectName(QStringLiteral("MainProgram"));
     setWindowIcon(QIcon(QStringLiteral(":/kurvato/icon.png")));
     auto* client = new QWidget(this);
     setCentralWidget(client);
@@ -142,43 +128,46 @@ TMainProgram::TMainProgram()
     createMenu();
     connectMenu();
     connectControls();
-    setTabOrders();
-    nameControls();
     fixClientSize(*client);
     FormCreate();
 }
 
+// Every control is announced by its caption, or by its role where it shows none.
+// The two readouts keep their changing text as their name, which Qt announces at
+// every change; their role is their description.
 void TMainProgram::createControls(QWidget& client) {
-    ksystempanel = placed(new QFrame(&client), "ksystempanel", {10, 10, 340, 340});
+    ksystempanel = toolkit::placed(new QFrame(&client), "ksystempanel", {10, 10, 340, 340},
+                                   QStringLiteral("Rahmen der Zeichenfläche"));
     ksystempanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     ksystempanel->setMouseTracking(true);
-    ksystem = placed(new toolkit::PaintBox(surface_, ksystempanel), "ksystem", {20, 20, 301, 301});
+    ksystem = toolkit::placed(new toolkit::PaintBox(surface_, ksystempanel), "ksystem",
+                              {20, 20, 301, 301}, QStringLiteral("Zeichenfläche"));
 
-    Koordinatensystem = placed(new QGroupBox(QStringLiteral("Koordinatensystem"), &client),
-                               "Koordinatensystem", {370, 10, 140, 130});
+    Koordinatensystem = toolkit::newGroupBox(
+        &client, "Koordinatensystem", QStringLiteral("Koordinatensystem"), {370, 10, 140, 130});
     Label1 = fixedLabel(Koordinatensystem, "Label1", "xmin:", {10, 20, 28, 17});
     Label2 = sizedLabel(Koordinatensystem, "Label2", "xmax:", {80, 20});
     Label3 = fixedLabel(Koordinatensystem, "Label3", "ymin", {10, 70, 21, 13});
     Label4 = fixedLabel(Koordinatensystem, "Label4", "ymax", {80, 70, 28, 13});
-    edxmin = boundEdit(Koordinatensystem, "edxmin", "-10", {10, 40});
-    edxmax = boundEdit(Koordinatensystem, "edxmax", "10", {80, 40});
-    edymin = boundEdit(Koordinatensystem, "edymin", "-10", {9, 90});
-    edymax = boundEdit(Koordinatensystem, "edymax", "10", {80, 90});
+    edxmin = boundEdit(Koordinatensystem, "edxmin", "-10", {10, 40}, "xmin");
+    edxmax = boundEdit(Koordinatensystem, "edxmax", "10", {80, 40}, "xmax");
+    edymin = boundEdit(Koordinatensystem, "edymin", "-10", {9, 90}, "ymin");
+    edymax = boundEdit(Koordinatensystem, "edymax", "10", {80, 90}, "ymax");
 
-    GroupBox1 = placed(new QGroupBox(QStringLiteral("Funktion"), &client), "GroupBox1",
-                       {370, 155, 140, 195});
+    GroupBox1 = toolkit::newGroupBox(&client, "GroupBox1", QStringLiteral("Funktion"),
+                                     {370, 155, 140, 195});
     Label5 = sizedLabel(GroupBox1, "Label5", "x^5", {10, 20});
     Label6 = sizedLabel(GroupBox1, "Label6", "x^4", {80, 20});
     Label7 = sizedLabel(GroupBox1, "Label7", "x^3", {10, 70});
     Label8 = sizedLabel(GroupBox1, "Label8", "x^2", {80, 70});
     Label9 = sizedLabel(GroupBox1, "Label9", "x", {14, 120});
     Label10 = sizedLabel(GroupBox1, "Label10", "a", {80, 120});
-    spx5 = coefficientEdit(GroupBox1, "spx5", {10, 40});
-    spx4 = coefficientEdit(GroupBox1, "spx4", {80, 40});
-    spx3 = coefficientEdit(GroupBox1, "spx3", {10, 90});
-    spx2 = coefficientEdit(GroupBox1, "spx2", {80, 90});
-    spx = coefficientEdit(GroupBox1, "spx", {10, 140});
-    spa = coefficientEdit(GroupBox1, "spa", {80, 140});
+    spx5 = coefficientEdit(GroupBox1, "spx5", {10, 40}, "Koeffizient von x^5");
+    spx4 = coefficientEdit(GroupBox1, "spx4", {80, 40}, "Koeffizient von x^4");
+    spx3 = coefficientEdit(GroupBox1, "spx3", {10, 90}, "Koeffizient von x^3");
+    spx2 = coefficientEdit(GroupBox1, "spx2", {80, 90}, "Koeffizient von x^2");
+    spx = coefficientEdit(GroupBox1, "spx", {10, 140}, "Koeffizient von x");
+    spa = coefficientEdit(GroupBox1, "spa", {80, 140}, "Konstante a");
 
     Button1 = button(&client, "Button1", "&Berechnen", {370, 360});
     Button2 = button(&client, "Button2", "&Hilfspunkte einblenden", {370, 395});
@@ -188,11 +177,18 @@ void TMainProgram::createControls(QWidget& client) {
     Lafunktion = fixedLabel(&client, "Lafunktion", "", {70, 365, 275, 17});
     Label12 = fixedLabel(&client, "Label12", "Position:", {10, 395, 40, 17});
     Laposition = fixedLabel(&client, "Laposition", "", {70, 395, 275, 17});
+    Lafunktion->setAccessibleDescription(QStringLiteral("Funktionstext"));
+    Laposition->setAccessibleDescription(QStringLiteral("Position"));
+
+    // Panels and group boxes take no focus; what remains, in the order of each
+    // parent in turn, is one chain.
+    toolkit::chainTabOrder(
+        {edxmin, edxmax, edymin, edymax, spx5, spx4, spx3, spx2, spx, spa, Button1, Button2});
 }
 
 void TMainProgram::createMenu() {
     MainMenu1 = menuBar();
-    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    toolkit::named(MainMenu1, "MainMenu1", QStringLiteral("Hauptmenü"));
     Prog1 = submenu(MainMenu1, "Prog1", "&Programm");
     Optionen1 = menuItem(Prog1, "Optionen1", "&Optionen", Qt::Key_F10);
     AndereFunktionenplotten1 =
@@ -233,58 +229,6 @@ void TMainProgram::connectControls() {
     ksystempanel->installEventFilter(this);
 }
 
-// What assistive technology says for each control: its caption, or its role
-// where it shows none. The two readouts keep their changing text as their name,
-// which Qt announces at every change; their role is their description.
-void TMainProgram::nameControls() {
-    const std::initializer_list<std::pair<QWidget*, const char*>> names = {
-        {ksystempanel, "Rahmen der Zeichenfläche"},
-        {ksystem, "Zeichenfläche"},
-        {Koordinatensystem, "Koordinatensystem"},
-        {Label1, "xmin:"},
-        {Label2, "xmax:"},
-        {Label3, "ymin"},
-        {Label4, "ymax"},
-        {edxmin, "xmin"},
-        {edxmax, "xmax"},
-        {edymin, "ymin"},
-        {edymax, "ymax"},
-        {GroupBox1, "Funktion"},
-        {Label5, "x^5"},
-        {Label6, "x^4"},
-        {Label7, "x^3"},
-        {Label8, "x^2"},
-        {Label9, "x"},
-        {Label10, "a"},
-        {Button1, "Berechnen"},
-        {Button2, "Hilfspunkte einblenden"},
-        {Label11, "Funktion:"},
-        {Label12, "Position:"},
-        {MainMenu1, "Hauptmenü"},
-    };
-    for (const auto& [control, name] : names) control->setAccessibleName(QString::fromUtf8(name));
-    Lafunktion->setAccessibleDescription(QStringLiteral("Funktionstext"));
-    Laposition->setAccessibleDescription(QStringLiteral("Position"));
-    nameSpinEdit(*spx5, QStringLiteral("Koeffizient von x^5"));
-    nameSpinEdit(*spx4, QStringLiteral("Koeffizient von x^4"));
-    nameSpinEdit(*spx3, QStringLiteral("Koeffizient von x^3"));
-    nameSpinEdit(*spx2, QStringLiteral("Koeffizient von x^2"));
-    nameSpinEdit(*spx, QStringLiteral("Koeffizient von x"));
-    nameSpinEdit(*spa, QStringLiteral("Konstante a"));
-}
-
-// Panels and group boxes take no focus; what remains, in the order of each
-// parent in turn, is one chain.
-void TMainProgram::setTabOrders() {
-    const std::initializer_list<QWidget*> chain = {
-        edxmin, edxmax, edymin, edymax, spx5, spx4, spx3, spx2, spx, spa, Button1, Button2};
-    QWidget* previous = nullptr;
-    for (QWidget* next : chain) {
-        if (previous) QWidget::setTabOrder(previous, next);
-        previous = next;
-    }
-}
-
 std::array<std::int32_t, 6> TMainProgram::coefficients() const {
     return {spx5->value(), spx4->value(), spx3->value(), spx2->value(), spx->value(), spa->value()};
 }
@@ -301,8 +245,7 @@ void TMainProgram::funkrefresh() {
 
 void TMainProgram::coefficientChanged() {
     funkrefresh();
-    init();
-    Button2->setEnabled(true);
+    initkurve();
     plotfunktion();
 }
 
@@ -345,9 +288,13 @@ void TMainProgram::init() {
     ksystem->refresh();
 }
 
-void TMainProgram::Button1Click() {
+void TMainProgram::initkurve() {
     init();
     Button2->setEnabled(true);
+}
+
+void TMainProgram::Button1Click() {
+    initkurve();
     plotfunktion();
 }
 

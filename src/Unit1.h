@@ -1,6 +1,6 @@
 // The main window: the drawing surface in its panel, the coordinate window's
 // bounds, the spin edits of the main polynomial, the main menu, the operations
-// that every drawing command shares (`init`, `plot`, `plotkurve`), the main
+// that every drawing command shares (`init`, `initkurve`, `plot`, `plotkurve`), the main
 // polynomial, the position readout and the helper-point grid.
 #pragma once
 
@@ -91,6 +91,9 @@ public:
     /// Clears the surface, reads and checks the four bounds, derives the scales
     /// and draws the axes; a failure shows only in `Lafunktion`.
     void init();
+    /// The step of every curve command between reading its parameters and drawing:
+    /// `init`, then `Button2` enabled, whether or not `init` succeeded.
+    void initkurve();
     void Button1Click();
     /// Draws the main polynomial; expects `init` to have run just before.
     void plotfunktion();
@@ -126,9 +129,7 @@ private:
     void createControls(QWidget& client);
     void createMenu();
     void connectMenu();
-    void setTabOrders();
     void connectControls();
-    void nameControls();
     /// The steps every change of a coefficient runs.
     void coefficientChanged();
     /// c5, c4, c3, c2, c1, c0, read afresh from the spin edits in that order.

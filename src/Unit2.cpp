@@ -1,7 +1,6 @@
 #include "Unit2.h"
 
 #include <QFont>
-#include <QKeyEvent>
 #include <QPalette>
 #include <QPixmap>
 #include <QPoint>
@@ -20,8 +19,9 @@ QPalette whiteOnBlack(QPalette palette) {
     return palette;
 }
 
-QLabel* infoLabel(QWidget* parent, QPoint position, std::string_view text) {
+QLabel* infoLabel(QWidget* parent, const char* name, QPoint position, std::string_view text) {
     auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
     QFont font = toolkit::programFont();
     font.setBold(true);
     label->setFont(font);
@@ -39,6 +39,7 @@ QLabel* infoLabel(QWidget* parent, QPoint position, std::string_view text) {
 // corner, so its right and bottom edges are cut off.
 QLabel* picture(QWidget* parent) {
     auto* image = new QLabel(parent);
+    image->setObjectName(QStringLiteral("Image1"));
     image->setGeometry(10, 10, 143, 127);
     image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     image->setScaledContents(false);
@@ -50,24 +51,17 @@ QLabel* picture(QWidget* parent) {
 }  // namespace
 
 TAboutBox::TAboutBox()
-    : toolkit::DialogForm(toolkit::fromUtf8(plot::messages::kAboutCaption), {339, 215},
+    : toolkit::DialogForm("AboutBox", toolkit::fromUtf8(plot::messages::kAboutCaption), {339, 215},
                           toolkit::kDialogFrame),
       Image1(picture(this)),
-      Label1(infoLabel(this, {180, 10}, plot::messages::kProductLine)),
-      Label2(infoLabel(this, {10, 160}, plot::messages::kCreditLine)),
-      Label3(infoLabel(this, {180, 25}, {})),
-      Label4(infoLabel(this, {10, 190}, plot::messages::kContactLine)),
-      Label5(infoLabel(this, {180, 40}, plot::messages::kToolsLine)) {
+      Label1(infoLabel(this, "Label1", {180, 10}, plot::messages::kProductLine)),
+      Label2(infoLabel(this, "Label2", {10, 160}, plot::messages::kCreditLine)),
+      Label3(infoLabel(this, "Label3", {180, 25}, {})),
+      Label4(infoLabel(this, "Label4", {10, 190}, plot::messages::kContactLine)),
+      Label5(infoLabel(this, "Label5", {180, 40}, plot::messages::kToolsLine)) {
     setPalette(whiteOnBlack(palette()));
     setAutoFillBackground(true);
     // The third label carries no line in this version of the window; hidden, it meets
     // neither the eye nor a screen reader.
     Label3->hide();
-}
-
-// With no button of its own the window closes only through its title bar: Escape, which a
-// dialog takes for Cancel, does nothing here.
-void TAboutBox::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) return;
-    toolkit::DialogForm::keyPressEvent(event);
 }

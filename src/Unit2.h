@@ -17,9 +17,6 @@ public:
     QLabel* Label3;
     QLabel* Label4;
     QLabel* Label5;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 };
 
 extern TAboutBox* AboutBox;

@@ -1,6 +1,5 @@
 #include "Unit3.h"
 
-#include <QKeyEvent>
 #include <QPalette>
 #include <QScrollBar>
 #include <QStringList>
@@ -21,9 +20,10 @@ QString helpText() {
 }  // namespace
 
 THilfe::THilfe()
-    : toolkit::DialogForm(toolkit::fromUtf8(plot::messages::kHelpCaption), {372, 284},
+    : toolkit::DialogForm("Hilfe", toolkit::fromUtf8(plot::messages::kHelpCaption), {372, 284},
                           toolkit::kDialogFrame),
       Memo1(new QPlainTextEdit(this)) {
+    Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(10, 10, 350, 263);
     Memo1->setAccessibleName(QStringLiteral("Hilfetext"));
     // Read-only, but with a caret the keys can move and select with, as in a memo.
@@ -39,11 +39,4 @@ THilfe::THilfe()
     Memo1->setPalette(palette);
 
     Memo1->setPlainText(helpText());
-}
-
-// With no button of its own the window closes only through its title bar: Escape, which a
-// dialog takes for Cancel, does nothing here.
-void THilfe::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) return;
-    toolkit::DialogForm::keyPressEvent(event);
 }

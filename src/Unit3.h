@@ -12,9 +12,6 @@ public:
     THilfe();
 
     QPlainTextEdit* Memo1;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 };
 
 extern THilfe* Hilfe;

@@ -1,7 +1,5 @@
 #include "Unit4.h"
 
-#include <QKeyEvent>
-
 #include "FunctionCommand.h"
 #include "Unit1.h"
 #include "plot/extended.h"
@@ -14,8 +12,8 @@
 Tanderefunktionen* anderefunktionen = nullptr;
 
 Tanderefunktionen::Tanderefunktionen()
-    : toolkit::DialogForm(toolkit::fromUtf8(plot::messages::kFunctionsCaption), {206, 194},
-                          toolkit::kDialogFrame) {
+    : toolkit::DialogForm("anderefunktionen", toolkit::fromUtf8(plot::messages::kFunctionsCaption),
+                          {206, 194}, toolkit::kDialogFrame) {
     using namespace toolkit;
     GroupBox1 = newGroupBox(this, "GroupBox1", QStringLiteral("Sinus/Cosinus"), {8, 10, 185, 90});
     Button1 = newButton(GroupBox1, "Button1", QStringLiteral("&Sinus"), {10, 20, 75, 25});
@@ -45,16 +43,14 @@ void Tanderefunktionen::Button1Click() {
     runFunctionCommand([this] {
         const plot::Ext a = toolkit::readNumber(*Edit1);
         const plot::Ext b = toolkit::readNumber(*Edit2);
-        MainProgram->init();
-        MainProgram->Button2->setEnabled(true);
+        MainProgram->initkurve();
         MainProgram->plotkurve(plot::Sine{a, b});
     });
 }
 
 void Tanderefunktionen::Button2Click() {
     runFunctionCommand([this] {
-        MainProgram->init();
-        MainProgram->Button2->setEnabled(true);
+        MainProgram->initkurve();
         const plot::Ext a = toolkit::readNumber(*Edit1);
         const plot::Ext b = toolkit::readNumber(*Edit2);
         MainProgram->plotkurve(plot::Cosine{a, b});
@@ -63,16 +59,8 @@ void Tanderefunktionen::Button2Click() {
 
 void Tanderefunktionen::Button3Click() {
     runFunctionCommand([this] {
-        MainProgram->init();
-        MainProgram->Button2->setEnabled(true);
+        MainProgram->initkurve();
         const plot::Ext a = toolkit::readNumber(*Edit3);
         MainProgram->plotkurve(plot::Root{a});
     });
-}
-
-// With no cancel button the dialog closes only through its title bar: Escape,
-// which a dialog takes for Cancel, does nothing here.
-void Tanderefunktionen::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) return;
-    toolkit::DialogForm::keyPressEvent(event);
 }

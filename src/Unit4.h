@@ -8,8 +8,6 @@
 
 #include "toolkit/form.h"
 
-class QKeyEvent;
-
 class Tanderefunktionen : public toolkit::DialogForm {
     Q_OBJECT
 
@@ -34,9 +32,6 @@ public:
     void Button2Click();
     /// Root of a*x: reads a after `init`.
     void Button3Click();
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 };
 
 extern Tanderefunktionen* anderefunktionen;

@@ -1,7 +1,5 @@
 #include "Unit5.h"
 
-#include <QKeyEvent>
-
 #include "FunctionCommand.h"
 #include "Unit1.h"
 #include "plot/extended.h"
@@ -14,8 +12,8 @@
 Tanderefunktionen2* anderefunktionen2 = nullptr;
 
 Tanderefunktionen2::Tanderefunktionen2()
-    : toolkit::DialogForm(toolkit::fromUtf8(plot::messages::kSumCaption), {189, 152},
-                          toolkit::kDialogFrame) {
+    : toolkit::DialogForm("anderefunktionen2", toolkit::fromUtf8(plot::messages::kSumCaption),
+                          {189, 152}, toolkit::kDialogFrame) {
     using namespace toolkit;
     Label4 = newLabel(this, "Label4", QStringLiteral("A:"), {70, 15});
     Label3 = newLabel(this, "Label3", QStringLiteral("b:"), {130, 15});
@@ -42,15 +40,7 @@ void Tanderefunktionen2::Button1Click() {
         const plot::Ext b1 = toolkit::readNumber(*Edit2);
         const plot::Ext a2 = toolkit::readNumber(*Edit3);
         const plot::Ext b2 = toolkit::readNumber(*Edit4);
-        MainProgram->init();
-        MainProgram->Button2->setEnabled(true);
+        MainProgram->initkurve();
         MainProgram->plotkurve(plot::SineCosine{a1, b1, a2, b2});
     });
-}
-
-// With no cancel button the dialog closes only through its title bar: Escape,
-// which a dialog takes for Cancel, does nothing here.
-void Tanderefunktionen2::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) return;
-    toolkit::DialogForm::keyPressEvent(event);
 }

@@ -7,8 +7,6 @@
 
 #include "toolkit/form.h"
 
-class QKeyEvent;
-
 class Tanderefunktionen2 : public toolkit::DialogForm {
     Q_OBJECT
 
@@ -27,9 +25,6 @@ public:
 
     /// Reads all four parameters before `init`, so an unreadable one leaves the picture as it was.
     void Button1Click();
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 };
 
 extern Tanderefunktionen2* anderefunktionen2;

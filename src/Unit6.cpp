@@ -1,6 +1,5 @@
 #include "Unit6.h"
 
-#include <QKeyEvent>
 #include <QString>
 #include <array>
 #include <cstddef>
@@ -13,6 +12,7 @@
 #include "plot/messages.h"
 #include "toolkit/controls.h"
 #include "toolkit/readnumber.h"
+#include "toolkit/scrollbar.h"
 #include "toolkit/text.h"
 
 Tanderepolynome* anderepolynome = nullptr;
@@ -58,7 +58,7 @@ constexpr int kRowPitch = 24;
 
 QScrollBar* coefficientBar(QWidget* parent, const char* name, const QRect& geometry,
                            const QString& role) {
-    auto* bar = new QScrollBar(Qt::Horizontal, parent);
+    auto* bar = new toolkit::ScrollBar(Qt::Horizontal, parent);
     bar->setObjectName(QString::fromLatin1(name));
     bar->setAccessibleName(role);
     bar->setGeometry(geometry);
@@ -66,7 +66,7 @@ QScrollBar* coefficientBar(QWidget* parent, const char* name, const QRect& geome
     bar->setSingleStep(1);
     bar->setPageStep(10);
     bar->setValue(0);
-    // A horizontal bar's arrow keys run backwards by default; Right must raise the value.
+    // The keys are the toolkit bar's own; this keeps the wheel's direction as it was.
     bar->setInvertedControls(false);
     bar->setFocusPolicy(Qt::StrongFocus);
     return bar;
@@ -75,8 +75,8 @@ QScrollBar* coefficientBar(QWidget* parent, const char* name, const QRect& geome
 }  // namespace
 
 Tanderepolynome::Tanderepolynome()
-    : toolkit::DialogForm(toolkit::fromUtf8(plot::messages::kPolynomialsCaption), {233, 249},
-                          toolkit::kDialogFrame) {
+    : toolkit::DialogForm("anderepolynome", toolkit::fromUtf8(plot::messages::kPolynomialsCaption),
+                          {233, 249}, toolkit::kDialogFrame) {
     for (std::size_t i = 0; i < kRows.size(); ++i) {
         const Row& row = kRows[i];
         const int top = static_cast<int>(i) * kRowPitch;
@@ -106,8 +106,7 @@ void Tanderepolynome::Button1Click() {
         plot::Polynomial7 f;
         for (std::size_t i = 0; i < kRows.size(); ++i)
             f.c[i] = toolkit::readNumber(*(this->*kRows[i].edit));
-        MainProgram->init();
-        MainProgram->Button2->setEnabled(true);
+        MainProgram->initkurve();
         MainProgram->plotkurve(f);
     });
 }
@@ -182,11 +181,4 @@ void Tanderepolynome::Edit7Change() {
 }
 void Tanderepolynome::Edit8Change() {
     editChanged(*Edit8, *ScrollBar8);
-}
-
-// With no cancel button the dialog closes only through its title bar: Escape,
-// which a dialog takes for Cancel, does nothing here.
-void Tanderepolynome::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) return;
-    toolkit::DialogForm::keyPressEvent(event);
 }

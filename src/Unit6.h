@@ -9,8 +9,6 @@
 
 #include "toolkit/form.h"
 
-class QKeyEvent;
-
 /// Row N couples EditN with ScrollBarN: row 1 holds the coefficient of x^7,
 /// row 8 the constant. A bar position p stands for the coefficient p / 10; the
 /// edits' texts, not the bars, are what every drawing reads.
@@ -69,9 +67,6 @@ public:
     void Edit6Change();
     void Edit7Change();
     void Edit8Change();
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void barChanged(QLineEdit& edit, const QScrollBar& bar);

@@ -1,7 +1,5 @@
 #include "Unit7.h"
 
-#include <QEvent>
-#include <QKeyEvent>
 #include <cstdint>
 #include <optional>
 
@@ -13,19 +11,9 @@
 
 Toptionen* optionen = nullptr;
 
-namespace {
-
-bool isEnter(const QEvent& event) {
-    if (event.type() != QEvent::KeyPress) return false;
-    const int key = static_cast<const QKeyEvent&>(event).key();
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-
-}  // namespace
-
 Toptionen::Toptionen()
-    : toolkit::DialogForm(toolkit::fromUtf8(plot::messages::kOptionsCaption), {188, 120},
-                          toolkit::kDialogFrame) {
+    : toolkit::DialogForm("optionen", toolkit::fromUtf8(plot::messages::kOptionsCaption),
+                          {188, 120}, toolkit::kDialogFrame) {
     using namespace toolkit;
     Label1 = newLabel(this, "Label1", QStringLiteral("Anzahl der Hilfspunkte:"), {10, 10});
     Label3 =
@@ -37,7 +25,6 @@ Toptionen::Toptionen()
     Label2->setAccessibleDescription(QStringLiteral("Meldung"));
 
     chainTabOrder({Edit1, Button1});
-    Button1->installEventFilter(this);
     connect(Button1, &QPushButton::clicked, this, &Toptionen::Button1Click);
 }
 
@@ -50,17 +37,4 @@ void Toptionen::Button1Click() {
     }
     PlotState.hilfspunkte = *count;
     accept();
-}
-
-void Toptionen::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) return;
-    toolkit::DialogForm::keyPressEvent(event);
-}
-
-bool Toptionen::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Button1 && isEnter(*event)) {
-        Button1->click();
-        return true;
-    }
-    return toolkit::DialogForm::eventFilter(watched, event);
 }

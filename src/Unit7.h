@@ -7,10 +7,6 @@
 
 #include "toolkit/form.h"
 
-class QEvent;
-class QKeyEvent;
-class QObject;
-
 class Toptionen : public toolkit::DialogForm {
     Q_OBJECT
 
@@ -26,12 +22,6 @@ public:
     /// "&OK": takes a whole number as the helper-point count and closes, or
     /// says in `Label2` that the text is none and stays open.
     void Button1Click();
-
-protected:
-    /// Escape never closes the dialog; only its close box does.
-    void keyPressEvent(QKeyEvent* event) override;
-    /// Enter presses "&OK" while the button itself has the focus.
-    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 extern Toptionen* optionen;

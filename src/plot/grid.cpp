@@ -164,9 +164,19 @@ Hits single(std::int32_t pixel) {
     return hits;
 }
 
+// A step that is not positive never reaches the upper bound, so the loop would
+// run for ever: such a grid draws nothing. A count of 0 is no step at all but
+// the loop's own failure, and stays one.
+bool stepsAdvance(const TPlotState& state) {
+    if (state.hilfspunkte == 0) return true;
+    const Ext count(state.hilfspunkte);
+    return Ext(state.xlaenge) / count > Ext(0) && Ext(state.ylaenge) / count > Ext(0);
+}
+
 }  // namespace
 
 void drawHelperGrid(const TPlotState& state, Surface& surface) {
+    if (!stepsAdvance(state)) return;
     const Ext count(state.hilfspunkte);
     if (state.xmin > state.xmax) {
         // No row has a point, but the loop still divides out the row step once.
@@ -179,7 +189,6 @@ void drawHelperGrid(const TPlotState& state, Surface& surface) {
     // the loop would, and makes every later failure a failure of a later point.
     plotPoint(state, surface, Ext(state.xmin), Ext(state.ymin), kBlue);
     const Ext xStep = Ext(state.xlaenge) / count;
-    if (xStep <= Ext(0)) return;
 
     const Axis columnAxis{state, columnValue, state.xfaktor.value(), state.xnull.value()};
     const AxisScan columns = scanAxis(columnAxis, state.xmin, xStep, state.xmax);
@@ -190,10 +199,6 @@ void drawHelperGrid(const TPlotState& state, Surface& surface) {
     }
 
     const Ext yStep = Ext(state.ylaenge) / count;
-    if (yStep <= Ext(0)) {
-        drawLattice(surface, columns.hits, single(rowOf(state, Ext(state.ymin))));
-        return;
-    }
     const Axis rowAxis{state, rowValue, state.yfaktor.value(), state.ynull.value()};
     const AxisScan rows = scanAxis(rowAxis, state.ymin, yStep, state.ymax);
     drawLattice(surface, columns.hits, rows.hits);

@@ -9,7 +9,8 @@ namespace plot {
 
 /// Draws exactly the pixels of the row-by-row accumulating loop, at a cost that
 /// grows with the count, not its square. Throws ArithmeticError where that loop
-/// fails (count 0); ends at once where its steps would not advance.
+/// fails (count 0, after the first point); draws nothing where a step is not
+/// positive, which would keep that loop from ever ending.
 void drawHelperGrid(const TPlotState& state, Surface& surface);
 
 }  // namespace plot

@@ -1,17 +1,8 @@
 #include "toolkit/controls.h"
 
+#include "toolkit/lineedit.h"
+
 namespace toolkit {
-
-namespace {
-
-template <class Widget>
-Widget* named(Widget* widget, const char* name, const QString& accessibleName) {
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setAccessibleName(accessibleName);
-    return widget;
-}
-
-}  // namespace
 
 QString withoutAccessKeys(const QString& caption) {
     QString plain;
@@ -24,9 +15,7 @@ QString withoutAccessKeys(const QString& caption) {
 
 QGroupBox* newGroupBox(QWidget* parent, const char* name, const QString& caption,
                        const QRect& geometry) {
-    auto* box = named(new QGroupBox(caption, parent), name, withoutAccessKeys(caption));
-    box->setGeometry(geometry);
-    return box;
+    return placed(new QGroupBox(caption, parent), name, geometry, withoutAccessKeys(caption));
 }
 
 QLabel* newLabel(QWidget* parent, const char* name, const QString& caption, QPoint at) {
@@ -40,17 +29,15 @@ QLabel* newLabel(QWidget* parent, const char* name, const QString& caption, QPoi
 
 QLineEdit* newEdit(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
                    const QString& role) {
-    auto* edit = named(new QLineEdit(text, parent), name, role);
-    edit->setGeometry(geometry);
-    return edit;
+    return placed(new LineEdit(text, parent), name, geometry, role);
 }
 
 QPushButton* newButton(QWidget* parent, const char* name, const QString& caption,
                        const QRect& geometry) {
-    auto* button = named(new QPushButton(caption, parent), name, withoutAccessKeys(caption));
+    auto* button =
+        placed(new QPushButton(caption, parent), name, geometry, withoutAccessKeys(caption));
     button->setAutoDefault(false);
     button->setDefault(false);
-    button->setGeometry(geometry);
     return button;
 }
 

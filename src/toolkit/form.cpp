@@ -1,6 +1,8 @@
 #include "toolkit/form.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QScreen>
 #include <algorithm>
 
@@ -22,6 +24,19 @@ void centreOnScreen(QWidget& window) {
     const int left = std::max(area.left(), area.left() + (area.width() - outer.width()) / 2);
     const int top = std::max(area.top(), area.top() + (area.height() - outer.height()) / 2);
     window.move(left, top);
+}
+
+bool hasFrame(const QWidget& window) {
+    return window.frameGeometry().size() != window.geometry().size();
+}
+
+bool pressFocusedButton(const QWidget& window, const QKeyEvent& key) {
+    if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter) return false;
+    if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+    auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
+    if (!button || button->window() != &window || button->isDefault()) return false;
+    button->click();
+    return true;
 }
 
 }  // namespace toolkit

@@ -1,9 +1,13 @@
-// The base of every window: a fixed client size, the program's font, and a
-// place in the centre of the screen the first time it is shown (kept after).
+// The base of every window: its name, a fixed client size, the program's font,
+// a place in the centre of the screen the first time it is shown (kept after),
+// Enter on a focused button pressing it, and, for a dialog, an Escape that
+// closes nothing.
 #pragma once
 
 #include <QDialog>
+#include <QEvent>
 #include <QFont>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QSize>
 #include <QString>
@@ -27,11 +31,23 @@ inline constexpr Qt::WindowFlags kMainFrame =
 /// never left of or above the screen's top-left corner.
 void centreOnScreen(QWidget& window);
 
+/// True once the window system has put its frame around the window: before that,
+/// the outer size is the client size.
+bool hasFrame(const QWidget& window);
+
+/// Enter (Return or keypad Enter) on a focused push button of the window that is not
+/// its default presses it; a button that is a default, or an edit, keeps Qt's rule.
+/// True when it pressed one.
+bool pressFocusedButton(const QWidget& window, const QKeyEvent& key);
+
 /// Base for the program's windows: Base is QDialog or QMainWindow.
 template <class Base>
 class Form : public Base {
 public:
-    Form(const QString& caption, QSize clientSize, Qt::WindowFlags frame) : Base(nullptr) {
+    /// `name` is the window's name in the program, e.g. "optionen".
+    Form(const char* name, const QString& caption, QSize clientSize, Qt::WindowFlags frame)
+        : Base(nullptr) {
+        this->setObjectName(QString::fromLatin1(name));
         this->setWindowFlags(frame);
         this->setWindowTitle(caption);
         this->setFont(programFont());
@@ -39,15 +55,39 @@ public:
         if constexpr (std::is_base_of_v<QDialog, Base>) this->setFixedSize(clientSize);
     }
 
+    // A window manager adds its frame only after the window is mapped, so the first
+    // centring uses the client size; when the frame has come, the window is centred
+    // once more by its outer size. Later showings keep the place.
     void setVisible(bool visible) override {
         if (visible && !placed_) {
             placed_ = true;
+            awaitingFrame_ = true;
             centreOnScreen(*this);
         }
+        if (!visible) awaitingFrame_ = false;
         Base::setVisible(visible);
     }
 
 protected:
+    bool event(QEvent* event) override {
+        if (awaitingFrame_ && event->type() == QEvent::Move && hasFrame(*this)) {
+            awaitingFrame_ = false;
+            centreOnScreen(*this);
+        }
+        return Base::event(event);
+    }
+
+    // Enter presses the focused button (pressFocusedButton). No dialog of the program
+    // has a cancel button: it closes only through its title bar, and Escape, which
+    // Qt's dialog takes for Cancel, does nothing.
+    void keyPressEvent(QKeyEvent* event) override {
+        if (pressFocusedButton(*this, *event)) return;
+        if constexpr (std::is_base_of_v<QDialog, Base>) {
+            if (event->key() == Qt::Key_Escape) return;
+        }
+        Base::keyPressEvent(event);
+    }
+
     /// For a main window, once its menu bar is in place: the central widget
     /// gets the client size and the menu bar comes on top of it.
     void fixClientSize(QWidget& client) {
@@ -61,6 +101,7 @@ protected:
 private:
     QSize clientSize_;
     bool placed_ = false;
+    bool awaitingFrame_ = false;
 };
 
 using DialogForm = Form<QDialog>;

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "plot/numbertext.h"
+#include "toolkit/lineedit.h"
 #include "toolkit/text.h"
 
 namespace toolkit {
@@ -61,7 +62,7 @@ QToolButton* makeArrowButton(Qt::ArrowType arrow, QWidget* parent) {
 
 SpinEdit::SpinEdit(std::int32_t minimum, std::int32_t maximum, QWidget* parent)
     : QWidget(parent),
-      edit_(new QLineEdit(this)),
+      edit_(new LineEdit(QString(), this)),
       up_(makeArrowButton(Qt::UpArrow, this)),
       down_(makeArrowButton(Qt::DownArrow, this)),
       repeat_(new QTimer(this)),
@@ -70,6 +71,7 @@ SpinEdit::SpinEdit(std::int32_t minimum, std::int32_t maximum, QWidget* parent)
       beep_(&QApplication::beep) {
     Q_ASSERT(minimum <= maximum);
     edit_->setText(fromUtf8(plot::writeInteger(std::clamp<std::int32_t>(0, minimum, maximum))));
+    shownText_ = edit_->text();
     // Digits and signs need no input method, and one would bypass the key rules.
     edit_->setAttribute(Qt::WA_InputMethodEnabled, false);
     edit_->installEventFilter(this);
@@ -78,7 +80,7 @@ SpinEdit::SpinEdit(std::int32_t minimum, std::int32_t maximum, QWidget* parent)
     // Coarse timers fire up to 5 % early; the repeat has to keep its 400 and 100 ms.
     repeat_->setTimerType(Qt::PreciseTimer);
 
-    connect(edit_, &QLineEdit::textChanged, this, &SpinEdit::changed);
+    connect(edit_, &QLineEdit::textChanged, this, &SpinEdit::editTextChanged);
     connect(up_, &QToolButton::pressed, this, [this] { startRepeat(up_); });
     connect(down_, &QToolButton::pressed, this, [this] { startRepeat(down_); });
     connect(up_, &QToolButton::released, this, &SpinEdit::stopRepeat);
@@ -104,6 +106,14 @@ QString SpinEdit::text() const {
 
 void SpinEdit::setText(const QString& text) {
     edit_->setText(text);
+}
+
+// Qt reports a replaced selection as a change even when the new text is the old one
+// (typing or pasting over the same text, an undo back to it); that is no change here.
+void SpinEdit::editTextChanged(const QString& text) {
+    if (text == shownText_) return;
+    shownText_ = text;
+    emit changed();
 }
 
 void SpinEdit::stepUp() {

@@ -27,14 +27,14 @@ public:
     SpinEdit(std::int32_t minimum, std::int32_t maximum, QWidget* parent = nullptr);
     ~SpinEdit() override;
 
+    std::int32_t minimum() const { return minimum_; }
+    std::int32_t maximum() const { return maximum_; }
+
     /// The text read by the integer parser; the minimum where it cannot be read.
     std::int32_t value() const;
     QString text() const;
     /// Sets the text; `changed` fires when it differs from the current text.
     void setText(const QString& text);
-
-    std::int32_t minimum() const { return minimum_; }
-    std::int32_t maximum() const { return maximum_; }
 
     /// The value read plus or minus one, limited to the range.
     void stepUp();
@@ -67,6 +67,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void editTextChanged(const QString& text);
     void step(int direction);
     /// True when the key was dealt with here and must not reach the line edit.
     bool handleKey(const QKeyEvent& key);
@@ -84,6 +85,8 @@ private:
     std::int32_t maximum_;
     QToolButton* held_ = nullptr;
     std::function<void()> beep_;
+    /// The text of the last change, against which the next one is measured.
+    QString shownText_;
 };
 
 }  // namespace toolkit

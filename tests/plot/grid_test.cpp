@@ -46,21 +46,21 @@ TPlotState defaults(std::int32_t count) {
     return setUp(-10, 10, -10, 10, count);
 }
 
-// The grid exactly as the program has always run it, one plot per point.
+// The grid as its loop reads, one plot per point; a step that is not positive,
+// on which the loop would never end, draws nothing.
 void literalGrid(const TPlotState& s, Surface& surface) {
+    if (s.hilfspunkte != 0 && (Ext(s.xlaenge) / Ext(s.hilfspunkte) <= Ext(0) ||
+                               Ext(s.ylaenge) / Ext(s.hilfspunkte) <= Ext(0)))
+        return;
     const auto plot = [&](Ext x, Ext y) { surface.setPixel(columnOf(s, x), rowOf(s, y), kBlue); };
     Ext y = Ext(s.ymin);
     Ext x = Ext(s.xmin);
     while (y <= Ext(s.ymax)) {
         while (x <= Ext(s.xmax)) {
             plot(x, y);
-            const Ext step = Ext(s.xlaenge) / Ext(s.hilfspunkte);
-            if (step <= Ext(0)) return;
-            x = x + step;
+            x = x + Ext(s.xlaenge) / Ext(s.hilfspunkte);
         }
-        const Ext step = Ext(s.ylaenge) / Ext(s.hilfspunkte);
-        if (step <= Ext(0)) return;
-        y = y + step;
+        y = y + Ext(s.ylaenge) / Ext(s.hilfspunkte);
         x = Ext(s.xmin);
     }
 }
@@ -158,9 +158,9 @@ TEST(HelperGrid, DrawsOverTheSurfaceWithoutClearingIt) {
     EXPECT_EQ(drawn.pixels[1 * Surface::kSize + 1], kWhite);
 }
 
-// Steps that are not positive end the grid where the step is divided out: after
-// the first point, or after the first row.
-TEST(HelperGrid, StepsThatDoNotAdvanceEndTheGrid) {
+// Steps that are not positive would keep the loop from ending: the grid draws
+// nothing, not even its first point, and reports nothing.
+TEST(HelperGrid, StepsThatAreNotPositiveDrawNothing) {
     struct Case {
         const char* name;
         TPlotState state;
@@ -176,14 +176,17 @@ TEST(HelperGrid, StepsThatDoNotAdvanceEndTheGrid) {
     firstSetUpFailed.ymax = 5;
     TPlotState wrappedHeight = defaults(2);  // abs(ymin - ymax) wrapped to -2^31
     wrappedHeight.ylaenge = kInt32Min;
+    TPlotState negativeWidth = defaults(2);
+    negativeWidth.xlaenge = -20;
     TPlotState noColumns = defaults(20);
     noColumns.xmin = 11;
     TPlotState noRows = defaults(20);
     noRows.ymin = 11;
     const Case cases[] = {
-        {"negative count", negative, {{0, 300}}},
-        {"zero widths before any set-up", firstSetUpFailed, {{0, 0}}},
-        {"negative height", wrappedHeight, {{0, 300}, {150, 300}, {300, 300}}},
+        {"negative count", negative, {}},
+        {"zero widths before any set-up", firstSetUpFailed, {}},
+        {"negative height", wrappedHeight, {}},
+        {"negative width", negativeWidth, {}},
         {"xmin above xmax", noColumns, {}},
         {"ymin above ymax", noRows, {}},
     };

@@ -5,38 +5,25 @@
 # Usage: start_and_end.sh PATH-TO-PROGRAM
 set -euo pipefail
 
+source "$(dirname "$0")/../support/xserver.sh"
+
 program=$1
 title='^Kurvato v0\.9b'
-work=$(mktemp -d)
-xvfb_pid=
 program_pid=
 
 cleanup() {
     [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
+    xserver_cleanup
 }
 trap cleanup EXIT
 
 fail() {
-    echo "smoke: $*" >&2
-    exit 1
+    xserver_fail "$*"
 }
 
-# Xvfb picks a free display itself and writes its number once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-    sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb gave no display number"
-export DISPLAY=":$(head -n1 "$work/display")"
-export QT_QPA_PLATFORM=xcb
-export XDG_RUNTIME_DIR="$work"
+start_xvfb
 
-"$program" >"$work/program.log" 2>&1 &
+"$program" >"$xserver_work/program.log" 2>&1 &
 program_pid=$!
 
 window=$(timeout 20 xdotool search --sync --onlyvisible --name "$title" | head -n1) ||
@@ -64,5 +51,5 @@ kill -0 "$program_pid" 2>/dev/null && fail "the program is still running after \
 status=0
 wait "$program_pid" || status=$?
 program_pid=
-[ "$status" -eq 0 ] || fail "the program exited with $status: $(cat "$work/program.log")"
+[ "$status" -eq 0 ] || fail "the program exited with $status: $(cat "$xserver_work/program.log")"
 echo "smoke: the program ended with exit status 0"

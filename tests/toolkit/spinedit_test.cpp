@@ -4,14 +4,18 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QTest>
 #include <QTimer>
 #include <QTimerEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -434,7 +438,7 @@ TEST_F(SpinEditTest, PasteBringsAnyText) {
         EXPECT_EQ(seen, std::vector<std::int32_t>{c.value});
 
         start("");
-        spin->editor()->paste();  // what the context menu's paste does
+        spin->editor()->paste();  // Qt's own paste, for a text without a line break
         EXPECT_EQ(spin->text(), QString::fromUtf8(c.clipboard));
         EXPECT_EQ(seen, std::vector<std::int32_t>{c.value});
     }
@@ -456,6 +460,83 @@ TEST_F(SpinEditTest, TypingMinusFiveOverASelectionChangesTwice) {
     QTest::keyClicks(spin->editor(), "-5");
     EXPECT_EQ(spin->text(), "-5");
     EXPECT_EQ(seen, (std::vector<std::int32_t>{-100, -5}));
+}
+
+// Qt reports a replaced selection as a change even where the text stays as it
+// was; the spin edit fires only for a text that differs from the one before.
+TEST_F(SpinEditTest, ChangesOnlyWhenTheTextBecomesAnotherOne) {
+    struct Case {
+        const char* name;
+        std::function<void(SpinEdit&)> edit;
+        const char* after;
+        std::vector<std::int32_t> seen;
+    };
+    const auto selectAllAndType = [](const char* text) {
+        return [text](SpinEdit& s) {
+            s.editor()->selectAll();
+            QTest::keyClicks(s.editor(), QString::fromLatin1(text));
+        };
+    };
+    const auto keys = [](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        return [key, modifiers](SpinEdit& s) { QTest::keyClick(s.editor(), key, modifiers); };
+    };
+    const auto pasteOverAll = [](const char* text) {
+        return [text](SpinEdit& s) {
+            QGuiApplication::clipboard()->setText(QString::fromLatin1(text));
+            s.editor()->selectAll();
+            QTest::keyClick(s.editor(), Qt::Key_V, Qt::ControlModifier);
+        };
+    };
+    // Dropped behind the text; a drop whose first line is empty brings nothing.
+    const auto drop = [](const char* text) {
+        return [text](SpinEdit& s) {
+            QMimeData data;
+            data.setText(QString::fromLatin1(text));
+            const QPoint at(5, s.editor()->height() / 2);
+            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(s.editor(), &enter);
+            QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(s.editor(), &dropped);
+        };
+    };
+    const Case cases[] = {
+        {"typing the same digit over the selection", selectAllAndType("7"), "7", {}},
+        {"typing another digit over the selection", selectAllAndType("8"), "8", {8}},
+        {"pasting the same text over the selection", pasteOverAll("7"), "7", {}},
+        {"pasting another text over the selection", pasteOverAll("-7"), "-7", {-7}},
+        {"dropping a line break", drop("\n3"), "7", {}},
+        {"dropping a digit", drop("3"), "37", {37}},
+        {"undo after typing the same digit",
+         [&](SpinEdit& s) {
+             selectAllAndType("7")(s);
+             keys(Qt::Key_Z, Qt::ControlModifier)(s);
+         },
+         "7",
+         {}},
+        {"redo after typing the same digit and undo",
+         [&](SpinEdit& s) {
+             selectAllAndType("7")(s);
+             keys(Qt::Key_Z, Qt::ControlModifier)(s);
+             keys(Qt::Key_Y, Qt::ControlModifier)(s);
+         },
+         "7",
+         {}},
+        {"undo and redo of a real change",
+         [&](SpinEdit& s) {
+             selectAllAndType("9")(s);
+             keys(Qt::Key_Z, Qt::ControlModifier)(s);
+             keys(Qt::Key_Y, Qt::ControlModifier)(s);
+         },
+         "9",
+         {9, 7, 9}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        start("7");
+        c.edit(*spin);
+        EXPECT_EQ(spin->text(), QString::fromLatin1(c.after));
+        EXPECT_EQ(seen, c.seen);
+    }
 }
 
 TEST_F(SpinEditTest, SetTextSignalsOnlyADifferentText) {

@@ -39,40 +39,17 @@ using dialogtest::shownPicture;
 using plot::Ext;
 using windowtest::showActive;
 
-QString utf8(std::string_view text) {
-    return toolkit::fromUtf8(text);
-}
-
-QString label() {
-    return MainProgram->Lafunktion->text();
-}
-
-const QString kInvalidFunction = utf8(plot::messages::kInvalidFunction);
-const QString kInvalidBounds = utf8(plot::messages::kInvalidBounds);
+using windowtest::kInvalidBounds;
+using windowtest::kInvalidFunction;
+using windowtest::lafunktion;
+using windowtest::LayoutRow;
+using windowtest::Sizing;
+using windowtest::utf8;
 
 // ---------------------------------------------------------------------------
 // Layout
 
-enum class Sizing { Fixed, ToText };
-
-struct ControlRow {
-    const char* name;
-    const char* parent;  // nullptr: the dialog itself
-    QRect geometry;
-    const char* caption;
-    const char* accessibleName;
-    Sizing sizing = Sizing::Fixed;
-};
-
-QString captionOf(const QWidget* widget) {
-    if (auto* label = qobject_cast<const QLabel*>(widget)) return label->text();
-    if (auto* box = qobject_cast<const QGroupBox*>(widget)) return box->title();
-    if (auto* button = qobject_cast<const QAbstractButton*>(widget)) return button->text();
-    if (auto* edit = qobject_cast<const QLineEdit*>(widget)) return edit->text();
-    return {};
-}
-
-const ControlRow kSineCosineRootControls[] = {
+const LayoutRow kSineCosineRootControls[] = {
     {"GroupBox1", nullptr, {8, 10, 185, 90}, "Sinus/Cosinus", "Sinus/Cosinus"},
     {"Label1", "GroupBox1", {95, 20, 10, 13}, "A:", "A:", Sizing::ToText},
     {"Label2", "GroupBox1", {95, 50, 9, 13}, "b:", "b:", Sizing::ToText},
@@ -91,7 +68,7 @@ const ControlRow kSineCosineRootControls[] = {
     {"Button3", "GroupBox2", {10, 40, 75, 25}, "&Berechnen", "Berechnen"},
 };
 
-const ControlRow kSumControls[] = {
+const LayoutRow kSumControls[] = {
     {"Label4", nullptr, {70, 15, 10, 13}, "A:", "A:", Sizing::ToText},
     {"Label3", nullptr, {130, 15, 9, 13}, "b:", "b:", Sizing::ToText},
     {"Label1", nullptr, {10, 40, 29, 13}, "Sinus:", "Sinus:", Sizing::ToText},
@@ -103,40 +80,14 @@ const ControlRow kSumControls[] = {
     {"Button1", nullptr, {10, 115, 75, 25}, "&Berechnen", "Berechnen"},
 };
 
-void expectLayout(QWidget& dialog, const ControlRow* begin, const ControlRow* end) {
-    for (const ControlRow* row = begin; row != end; ++row) {
-        SCOPED_TRACE(row->name);
-        const auto* widget = dialog.findChild<QWidget*>(QString::fromLatin1(row->name));
-        ASSERT_NE(widget, nullptr);
-        const QWidget* parent =
-            row->parent ? dialog.findChild<QWidget*>(QString::fromLatin1(row->parent)) : &dialog;
-        EXPECT_EQ(widget->parentWidget(), parent);
-        EXPECT_EQ(captionOf(widget), utf8(row->caption));
-        EXPECT_EQ(widget->accessibleName(), utf8(row->accessibleName));
-        EXPECT_EQ(widget->pos(), row->geometry.topLeft());
-        EXPECT_EQ(widget->font().pixelSize(), 11);
-        if (row->sizing == Sizing::ToText) {
-            const auto* label = qobject_cast<const QLabel*>(widget);
-            ASSERT_NE(label, nullptr);
-            EXPECT_EQ(widget->size(), label->sizeHint());
-            // The substitute font runs a little wider than the one the layout was made for.
-            EXPECT_NEAR(widget->width(), row->geometry.width(), 4);
-            EXPECT_EQ(widget->height(), row->geometry.height());
-        } else {
-            EXPECT_EQ(widget->size(), row->geometry.size());
-        }
-    }
-}
-
 using FunctionDialogs = windowtest::WindowSetTest;
 
 TEST_F(FunctionDialogs, SineCosineRootLayoutTable) {
-    expectLayout(*anderefunktionen, std::begin(kSineCosineRootControls),
-                 std::end(kSineCosineRootControls));
+    windowtest::expectLayout(*anderefunktionen, kSineCosineRootControls);
 }
 
 TEST_F(FunctionDialogs, SumLayoutTable) {
-    expectLayout(*anderefunktionen2, std::begin(kSumControls), std::end(kSumControls));
+    windowtest::expectLayout(*anderefunktionen2, kSumControls);
 }
 
 TEST_F(FunctionDialogs, RootCaptionKeepsItsFourBlanks) {
@@ -308,7 +259,7 @@ TEST_F(FunctionCommands, UnreadableParameterStopsTheCommandWhereItIsRead) {
             edit->setText(text);
             run(row.command);
             edit->setText(good);
-            EXPECT_EQ(label(), kInvalidFunction);
+            EXPECT_EQ(lafunktion(), kInvalidFunction);
             if (row.leaves == Leaves::PictureAsItWas) {
                 EXPECT_EQ(differingFromShown(earlier), plot::Pixels{});
                 EXPECT_FALSE(MainProgram->Button2->isEnabled());
@@ -344,7 +295,7 @@ TEST_F(FunctionCommands, UnreadableParameterAfterRejectedBounds) {
         editOf(row.parameter)->setText(utf8("abc"));
         run(row.command);
         editOf(row.parameter)->setText(utf8("1"));
-        EXPECT_EQ(label(), kInvalidFunction);
+        EXPECT_EQ(lafunktion(), kInvalidFunction);
         EXPECT_EQ(MainProgram->Button2->isEnabled(), row.initRuns);
         EXPECT_EQ(differingFromShown(earlier).empty(), !row.initRuns);
     }
@@ -357,7 +308,7 @@ TEST_F(FunctionCommands, RejectedBoundsAreReportedAndTheCommandGoesOn) {
         MainProgram->Button2->setEnabled(false);
         MainProgram->Lafunktion->clear();
         run(command);
-        EXPECT_EQ(label(), kInvalidBounds);
+        EXPECT_EQ(lafunktion(), kInvalidBounds);
         EXPECT_TRUE(MainProgram->Button2->isEnabled());
     }
 }
@@ -473,10 +424,10 @@ TEST_F(FunctionCommands, CurvesOfTheCommands) {
         run(row.command);
         EXPECT_TRUE(MainProgram->Button2->isEnabled());
         if (row.f) {
-            EXPECT_EQ(label(), untouched);
+            EXPECT_EQ(lafunktion(), untouched);
             EXPECT_EQ(differingFromShown(curveOf(row.bounds, row.f)), plot::Pixels{});
         } else {
-            EXPECT_EQ(label(), kInvalidFunction);
+            EXPECT_EQ(lafunktion(), kInvalidFunction);
             EXPECT_EQ(differingFromShown(axesOf(row.bounds)), plot::Pixels{});
         }
     }
@@ -507,7 +458,7 @@ TEST_F(FunctionCommands, SumWithOneTermZeroIsTheSingleCommand) {
         const Picture sum = shownPicture();
         run(row.sineRemains ? Command::Sine : Command::Cosine);
         EXPECT_EQ(dialogtest::differingPixels(sum, shownPicture()), plot::Pixels{});
-        EXPECT_TRUE(label().isEmpty());
+        EXPECT_TRUE(lafunktion().isEmpty());
     }
 }
 
@@ -518,9 +469,9 @@ TEST_F(FunctionCommands, SuccessfulCommandKeepsAnEarlierMessage) {
         anderefunktionen->Edit1->setText("abc");
         run(Command::Sine);
         anderefunktionen->Edit1->setText("1");
-        ASSERT_EQ(label(), kInvalidFunction);
+        ASSERT_EQ(lafunktion(), kInvalidFunction);
         run(command);
-        EXPECT_EQ(label(), kInvalidFunction);
+        EXPECT_EQ(lafunktion(), kInvalidFunction);
         EXPECT_NE(differingFromShown(axesOf({})), plot::Pixels{}) << "no curve drawn";
     }
 }

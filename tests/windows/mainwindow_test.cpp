@@ -45,9 +45,7 @@ struct Bounds {
 
 constexpr Bounds kDefaultBounds = {"-10", "10", "-10", "10"};
 
-QString utf8(std::string_view text) {
-    return toolkit::fromUtf8(text);
-}
+using windowtest::utf8;
 
 // The function text written out here rather than by the engine, so a fault in
 // either shows.

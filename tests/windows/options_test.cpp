@@ -24,9 +24,7 @@
 
 namespace {
 
-QString utf8(std::string_view text) {
-    return toolkit::fromUtf8(text);
-}
+using windowtest::utf8;
 
 // The main window shown and active, the dialog opened from its menu.
 class OptionsTest : public windowtest::WindowSetTest {
@@ -60,34 +58,31 @@ protected:
     }
 };
 
+// The labels size themselves to their text; the widths of the table are those of
+// the old font, which the substitute exceeds by more than a few pixels here.
+const windowtest::LayoutRow kControls[] = {
+    {"Label1",
+     nullptr,
+     {10, 10, 0, 0},
+     "Anzahl der Hilfspunkte:",
+     "Anzahl der Hilfspunkte:",
+     windowtest::Sizing::ToText},
+    {"Label3",
+     nullptr,
+     {10, 30, 0, 0},
+     "Unterteilungen pro Zeile und Spalte",
+     "Unterteilungen pro Zeile und Spalte",
+     windowtest::Sizing::ToText},
+    {"Edit1", nullptr, {10, 60, 50, 21}, "20", "Anzahl der Hilfspunkte"},
+    {"Button1", nullptr, {66, 60, 50, 25}, "&OK", "OK"},
+    {"Label2", nullptr, {10, 95, 0, 0}, "", nullptr, windowtest::Sizing::ToText},
+};
+
 TEST_F(OptionsTest, LayoutOfTheDialog) {
     Toptionen& d = *optionen;
     EXPECT_EQ(d.windowTitle(), utf8("Optionen"));
     EXPECT_EQ(d.size(), QSize(188, 120));
-    struct Case {
-        QWidget* control;
-        QRect geometry;  // an empty size: sized to its text
-        const char* caption;
-    };
-    const Case cases[] = {
-        {d.Label1, {10, 10, 0, 0}, "Anzahl der Hilfspunkte:"},
-        {d.Label3, {10, 30, 0, 0}, "Unterteilungen pro Zeile und Spalte"},
-        {d.Edit1, {10, 60, 50, 21}, "20"},
-        {d.Button1, {66, 60, 50, 25}, "&OK"},
-        {d.Label2, {10, 95, 0, 0}, ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.caption);
-        EXPECT_EQ(c.control->parentWidget(), &d);
-        EXPECT_EQ(c.control->pos(), c.geometry.topLeft());
-        if (auto* label = qobject_cast<QLabel*>(c.control)) {
-            EXPECT_EQ(label->text(), utf8(c.caption));
-            EXPECT_EQ(label->size(), label->sizeHint());
-            EXPECT_LE(label->geometry().right(), d.width());
-        } else {
-            EXPECT_EQ(c.control->size(), c.geometry.size());
-        }
-    }
+    windowtest::expectLayout(d, kControls);
     EXPECT_EQ(d.Edit1->text(), utf8("20"));
     EXPECT_EQ(d.Button1->text(), utf8("&OK"));
     EXPECT_FALSE(d.Button1->isDefault());
@@ -170,6 +165,41 @@ TEST_F(OptionsTest, RefusedTextKeepsItsMessageForTheRestOfTheRun) {
         EXPECT_EQ(d.Edit1->text(), utf8("5"));
         EXPECT_EQ(d.Label2->text(), utf8("Keine gültige Zahl!"));
     });
+}
+
+// A count below 1 is taken, and a grid whose steps are not positive draws
+// nothing, not even its first point: after a good set-up with -5 divisions, and
+// before any set-up has succeeded (the widths are still 0).
+TEST_F(OptionsTest, GridWithStepsThatAreNotPositiveDrawsNothing) {
+    const auto bluePixels = [] {
+        int blue = 0;
+        for (int y = 0; y < plot::Surface::kSize; ++y) {
+            for (int x = 0; x < plot::Surface::kSize; ++x)
+                blue += MainProgram->surface().pixel(x, y) == plot::kBlue;
+        }
+        return blue;
+    };
+    const auto showGrid = [] {
+        const windowtest::ModalWatch report([](QWidget&) {});
+        QTest::mouseClick(MainProgram->Button2, Qt::LeftButton);
+        EXPECT_EQ(report.seen(), 0) << "a failure was reported";
+    };
+
+    MainProgram->edymax->setText(utf8("-10"));
+    QTest::mouseClick(MainProgram->Button1, Qt::LeftButton);
+    ASSERT_EQ(MainProgram->Lafunktion->text(), utf8("Ungültige Koordinatenwerte!"));
+    showGrid();
+    EXPECT_EQ(bluePixels(), 0) << "before any set-up";
+
+    MainProgram->edymax->setText(utf8("10"));
+    EXPECT_FALSE(whileOpen([](Toptionen& d) {
+        typeInto(*d.Edit1, utf8("-5"));
+        QTest::mouseClick(d.Button1, Qt::LeftButton);
+    }));
+    EXPECT_EQ(PlotState.hilfspunkte, -5);
+    QTest::mouseClick(MainProgram->Button1, Qt::LeftButton);
+    showGrid();
+    EXPECT_EQ(bluePixels(), 0) << "-5 divisions";
 }
 
 TEST_F(OptionsTest, EnterPressesOkOnlyWhileItHasTheFocus) {

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,6 +23,7 @@
 #include "Unit1.h"
 #include "Unit6.h"
 #include "dialogpictures.h"
+#include "plot/coupling.h"
 #include "plot/extended.h"
 #include "plot/functions.h"
 #include "plot/messages.h"
@@ -41,15 +43,9 @@ using dialogtest::shownPicture;
 using plot::Ext;
 using windowtest::showActive;
 
-QString utf8(std::string_view text) {
-    return toolkit::fromUtf8(text);
-}
-
-QString label() {
-    return MainProgram->Lafunktion->text();
-}
-
-const QString kInvalidFunction = utf8(plot::messages::kInvalidFunction);
+using windowtest::kInvalidFunction;
+using windowtest::lafunktion;
+using windowtest::utf8;
 
 constexpr int kRows = 8;
 
@@ -84,32 +80,45 @@ std::uint64_t generation() {
 
 using PolynomeLayout = windowtest::WindowSetTest;
 
+// Row N (x^7 first) holds EditN, its power's label and ScrollBarN, 24 pixels
+// below the row before it.
 TEST_F(PolynomeLayout, RowsStand24PixelsApart) {
-    const char* const powers[] = {"x^7", "x^6", "x^5", "x^4", "x^3", "x^2", "x", "a"};
+    const char* const editNames[] = {"Edit1", "Edit2", "Edit3", "Edit4",
+                                     "Edit5", "Edit6", "Edit7", "Edit8"};
     const char* const labelNames[] = {"Label8", "Label1", "Label2", "Label3",
                                       "Label4", "Label5", "Label6", "Label7"};
+    const char* const barNames[] = {"ScrollBar1", "ScrollBar2", "ScrollBar3", "ScrollBar4",
+                                    "ScrollBar5", "ScrollBar6", "ScrollBar7", "ScrollBar8"};
+    const char* const powers[] = {"x^7", "x^6", "x^5", "x^4", "x^3", "x^2", "x", "a"};
     const char* const roles[] = {
         "Koeffizient von x^7", "Koeffizient von x^6", "Koeffizient von x^5", "Koeffizient von x^4",
         "Koeffizient von x^3", "Koeffizient von x^2", "Koeffizient von x",   "Konstante a"};
+    const char* const barRoles[] = {"Schieberegler für x^7", "Schieberegler für x^6",
+                                    "Schieberegler für x^5", "Schieberegler für x^4",
+                                    "Schieberegler für x^3", "Schieberegler für x^2",
+                                    "Schieberegler für x",   "Schieberegler für a"};
+    std::vector<windowtest::LayoutRow> rows;
+    for (int i = 0; i < kRows; ++i) {
+        const int shift = 24 * i;
+        rows.push_back({editNames[i], nullptr, {10, 13 + shift, 55, 21}, "0", roles[i]});
+        rows.push_back({labelNames[i],
+                        nullptr,
+                        {72, 14 + shift, 0, 0},
+                        powers[i],
+                        powers[i],
+                        windowtest::Sizing::ToText});
+        rows.push_back({barNames[i], nullptr, {100, 20 + shift, 121, 13}, "", barRoles[i]});
+    }
+    rows.push_back({"Button1", nullptr, {10, 215, 211, 25}, "&Berechnen", "Berechnen"});
+    windowtest::expectLayout(*anderepolynome, rows);
+
     for (int row = 1; row <= kRows; ++row) {
         SCOPED_TRACE("row " + std::to_string(row));
-        const int shift = 24 * (row - 1);
-        const QLineEdit* e = edit(row);
-        EXPECT_EQ(e->objectName(), QStringLiteral("Edit%1").arg(row));
-        EXPECT_EQ(e->geometry(), QRect(10, 13 + shift, 55, 21));
-        EXPECT_EQ(e->text(), utf8("0"));
-        EXPECT_EQ(e->accessibleName(), utf8(roles[row - 1]));
-
         const auto* l = anderepolynome->findChild<QLabel*>(utf8(labelNames[row - 1]));
         ASSERT_NE(l, nullptr);
-        EXPECT_EQ(l->text(), utf8(powers[row - 1]));
-        EXPECT_EQ(l->pos(), QPoint(72, 14 + shift));
-        EXPECT_EQ(l->size(), l->sizeHint());
         EXPECT_LE(l->geometry().right(), bar(row)->x());
 
         const QScrollBar* b = bar(row);
-        EXPECT_EQ(b->objectName(), QStringLiteral("ScrollBar%1").arg(row));
-        EXPECT_EQ(b->geometry(), QRect(100, 20 + shift, 121, 13));
         EXPECT_EQ(b->orientation(), Qt::Horizontal);
         EXPECT_EQ(b->minimum(), -500);
         EXPECT_EQ(b->maximum(), 500);
@@ -117,13 +126,8 @@ TEST_F(PolynomeLayout, RowsStand24PixelsApart) {
         EXPECT_EQ(b->singleStep(), 1);
         EXPECT_EQ(b->pageStep(), 10);
         EXPECT_FALSE(b->invertedControls());
-        EXPECT_EQ(b->accessibleName(), utf8("Schieberegler für ") + utf8(powers[row - 1]));
     }
-    const QPushButton* button = anderepolynome->Button1;
-    EXPECT_EQ(button->geometry(), QRect(10, 215, 211, 25));
-    EXPECT_EQ(button->text(), utf8("&Berechnen"));
-    EXPECT_EQ(button->accessibleName(), utf8("Berechnen"));
-    EXPECT_FALSE(button->autoDefault());
+    EXPECT_FALSE(anderepolynome->Button1->autoDefault());
     EXPECT_EQ(anderepolynome->font().pixelSize(), 11);
 }
 
@@ -141,7 +145,7 @@ TEST_F(PolynomeLayout, TabRunsThroughTheEditsTheButtonAndThenTheBars) {
 }
 
 TEST_F(PolynomeLayout, BuildingRunsNoHandler) {
-    EXPECT_TRUE(label().isEmpty());
+    EXPECT_TRUE(lafunktion().isEmpty());
     EXPECT_FALSE(MainProgram->Button2->isEnabled());
     EXPECT_EQ(MainProgram->surface().pixel(150, 150),
               MainProgram->palette().color(QPalette::Button).rgb() & 0xFFFFFFu);
@@ -197,7 +201,7 @@ TEST_F(PolynomeTest, CalculateWithAllCoefficientsZeroDrawsTheXAxis) {
     calculate();
     EXPECT_EQ(differingFromShown(curveOf({}, [](Ext) { return Ext(0); })), plot::Pixels{});
     EXPECT_TRUE(MainProgram->Button2->isEnabled());
-    EXPECT_TRUE(label().isEmpty());
+    EXPECT_TRUE(lafunktion().isEmpty());
 }
 
 // Each edit is the coefficient of its own power, read from the text and not from the bar.
@@ -232,7 +236,7 @@ TEST_F(PolynomeTest, RejectedTextInOneEditStopsEveryDrawingBeforeInit) {
     const Picture earlier = shownPicture();
     MainProgram->Button2->setEnabled(false);
     paste(*edit(3), utf8("abc"));
-    ASSERT_EQ(label(), kInvalidFunction);
+    ASSERT_EQ(lafunktion(), kInvalidFunction);
     ASSERT_EQ(bar(3)->value(), 0);
     for (int row = 1; row <= kRows; ++row) {
         if (row == 3) continue;
@@ -241,13 +245,13 @@ TEST_F(PolynomeTest, RejectedTextInOneEditStopsEveryDrawingBeforeInit) {
         const QString before = edit(row)->text();
         bar(row)->triggerAction(QAbstractSlider::SliderSingleStepAdd);
         EXPECT_NE(edit(row)->text(), before);
-        EXPECT_EQ(label(), kInvalidFunction);
+        EXPECT_EQ(lafunktion(), kInvalidFunction);
         EXPECT_EQ(differingFromShown(earlier), plot::Pixels{});
         EXPECT_FALSE(MainProgram->Button2->isEnabled());
     }
     MainProgram->Lafunktion->clear();
     calculate();
-    EXPECT_EQ(label(), kInvalidFunction);
+    EXPECT_EQ(lafunktion(), kInvalidFunction);
     EXPECT_EQ(differingFromShown(earlier), plot::Pixels{});
 }
 
@@ -258,7 +262,7 @@ TEST_F(PolynomeTest, SampleBeyondSixtyFourBitsLeavesTheAxesOnly) {
     dialogtest::setBounds(wide);
     bar(1)->triggerAction(QAbstractSlider::SliderToMaximum);
     EXPECT_EQ(edit(1)->text(), utf8("50"));
-    EXPECT_EQ(label(), kInvalidFunction);
+    EXPECT_EQ(lafunktion(), kInvalidFunction);
     EXPECT_EQ(differingFromShown(axesOf(wide)), plot::Pixels{});
     EXPECT_TRUE(MainProgram->Button2->isEnabled());
 }
@@ -278,7 +282,7 @@ TEST_F(PolynomeTest, EveryBarCombinationDrawsOnTheDefaultBounds) {
         SCOPED_TRACE(r.name);
         MainProgram->Lafunktion->clear();
         for (int row = 1; row <= kRows; ++row) bar(row)->setValue(r.position(row));
-        EXPECT_TRUE(label().isEmpty());
+        EXPECT_TRUE(lafunktion().isEmpty());
     }
 }
 
@@ -328,7 +332,7 @@ TEST_F(PolynomeTest, BarActionsWriteTheCanonicalTextAndRedraw) {
             EXPECT_EQ(differingFromShown(polynomialPicture(row, r.position / 10.0L)),
                       plot::Pixels{});
         }
-        EXPECT_TRUE(label().isEmpty());
+        EXPECT_TRUE(lafunktion().isEmpty());
     }
 }
 
@@ -356,6 +360,56 @@ TEST_F(PolynomeTest, ArrowKeysAndArrowButtonsRunTheRightWay) {
     QTest::mouseClick(&b, Qt::LeftButton, {}, leftArrow);
     EXPECT_EQ(b.value(), -1);
     EXPECT_EQ(edit(2)->text(), localNumber("-0,1"));
+}
+
+// The old scroll bar's keys: Up and Left one line toward Min, Down and Right one
+// line toward Max, the page keys one page, Home and End to the ends. Each runs
+// the change handler as a click does: canonical text, redrawn picture; a key
+// that cannot move the bar does nothing.
+TEST_F(PolynomeTest, KeysMoveTheBarAsTheOldScrollBarDid) {
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int from;
+        int to;
+    };
+    const Case cases[] = {
+        {Qt::Key_Up, {}, 0, -1},
+        {Qt::Key_Left, {}, 0, -1},
+        {Qt::Key_Down, {}, 0, 1},
+        {Qt::Key_Right, {}, 0, 1},
+        {Qt::Key_PageUp, {}, 0, -10},
+        {Qt::Key_PageDown, {}, 0, 10},
+        {Qt::Key_Home, {}, 7, -500},
+        {Qt::Key_End, {}, 7, 500},
+        {Qt::Key_Up, {}, -500, -500},
+        {Qt::Key_Left, {}, -500, -500},
+        {Qt::Key_Down, {}, 500, 500},
+        {Qt::Key_Right, {}, 500, 500},
+        {Qt::Key_PageUp, {}, -495, -500},
+        {Qt::Key_PageDown, {}, 495, 500},
+        {Qt::Key_Home, {}, -500, -500},
+        {Qt::Key_End, {}, 500, 500},
+        {Qt::Key_Up, Qt::KeypadModifier, 0, -1},
+        {Qt::Key_Right, Qt::KeypadModifier, 0, 1},
+    };
+    QScrollBar& b = *bar(3);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QKeySequence(c.key | c.modifiers).toString().toStdString() + " from " +
+                     std::to_string(c.from));
+        b.setValue(c.from);
+        b.setFocus();
+        const std::uint64_t before = generation();
+        QTest::keyClick(&b, c.key, c.modifiers);
+        EXPECT_EQ(b.value(), c.to);
+        EXPECT_EQ(edit(3)->text(),
+                  toolkit::fromUtf8(plot::barText(c.to, toolkit::decimalSeparator())));
+        if (c.from == c.to) {
+            EXPECT_EQ(generation(), before) << "redrawn without a move";
+        } else {
+            EXPECT_EQ(differingFromShown(polynomialPicture(3, c.to / 10.0L)), plot::Pixels{});
+        }
+    }
 }
 
 TEST_F(PolynomeTest, AssignedPositionIsClampedAndAnEqualOneDoesNothing) {
@@ -463,7 +517,7 @@ protected:
             step.act(*edit(row));
             EXPECT_EQ(edit(row)->text(), localNumber(step.text));
             EXPECT_EQ(bar(row)->value(), step.position);
-            EXPECT_EQ(label(), step.message ? kInvalidFunction : QString());
+            EXPECT_EQ(lafunktion(), step.message ? kInvalidFunction : QString());
             switch (step.drawn) {
                 case Drawn::Nothing:
                     EXPECT_EQ(generation(), generationBefore);
@@ -554,7 +608,7 @@ TEST_F(PolynomeTest, TheOtherDecimalSeparatorIsRejected) {
     paste(*edit(2), foreign);
     EXPECT_EQ(edit(2)->text(), foreign);
     EXPECT_EQ(bar(2)->value(), 12);
-    EXPECT_EQ(label(), kInvalidFunction);
+    EXPECT_EQ(lafunktion(), kInvalidFunction);
     EXPECT_EQ(generation(), before);
 }
 

@@ -46,11 +46,8 @@ namespace {
 
 using windowtest::ModalWatch;
 using windowtest::showActive;
+using windowtest::utf8;
 using windowtest::WindowSetTest;
-
-QString utf8(std::string_view text) {
-    return toolkit::fromUtf8(text);
-}
 
 struct WindowRow {
     const char* name;
@@ -156,31 +153,17 @@ TEST_F(ShellTest, CreationSetsOnlyTheHelperPointCount) {
     EXPECT_EQ(others, plot::TPlotState{});
 }
 
-QString captionOf(const QWidget* widget) {
-    if (auto* label = qobject_cast<const QLabel*>(widget)) return label->text();
-    if (auto* box = qobject_cast<const QGroupBox*>(widget)) return box->title();
-    if (auto* button = qobject_cast<const QAbstractButton*>(widget)) return button->text();
-    if (auto* edit = qobject_cast<const QLineEdit*>(widget)) return edit->text();
-    if (auto* spin = qobject_cast<const toolkit::SpinEdit*>(widget)) return spin->text();
-    return {};
-}
+using windowtest::captionOf;
+using windowtest::LayoutRow;
+using windowtest::Sizing;
 
-enum class Sizing { Fixed, ToText };
-
-struct ControlRow {
-    const char* name;
-    const char* parent;  // nullptr: the client area of the main window
-    QRect geometry;
-    const char* caption;
-    Sizing sizing = Sizing::Fixed;
-};
-
-const ControlRow kControls[] = {
+// The main window's layout table; a row without a parent stands in the client area.
+const LayoutRow kControls[] = {
     {"ksystempanel", nullptr, {10, 10, 340, 340}, ""},
     {"ksystem", "ksystempanel", {20, 20, 301, 301}, ""},
     {"Koordinatensystem", nullptr, {370, 10, 140, 130}, "Koordinatensystem"},
     {"Label1", "Koordinatensystem", {10, 20, 28, 17}, "xmin:"},
-    {"Label2", "Koordinatensystem", {80, 20, 27, 13}, "xmax:", Sizing::ToText},
+    {"Label2", "Koordinatensystem", {80, 20, 27, 13}, "xmax:", nullptr, Sizing::ToText},
     {"Label3", "Koordinatensystem", {10, 70, 21, 13}, "ymin"},
     {"Label4", "Koordinatensystem", {80, 70, 28, 13}, "ymax"},
     {"edxmin", "Koordinatensystem", {10, 40, 50, 21}, "-10"},
@@ -188,12 +171,12 @@ const ControlRow kControls[] = {
     {"edymin", "Koordinatensystem", {9, 90, 50, 21}, "-10"},
     {"edymax", "Koordinatensystem", {80, 90, 50, 21}, "10"},
     {"GroupBox1", nullptr, {370, 155, 140, 195}, "Funktion"},
-    {"Label5", "GroupBox1", {10, 20, 17, 13}, "x^5", Sizing::ToText},
-    {"Label6", "GroupBox1", {80, 20, 17, 13}, "x^4", Sizing::ToText},
-    {"Label7", "GroupBox1", {10, 70, 17, 13}, "x^3", Sizing::ToText},
-    {"Label8", "GroupBox1", {80, 70, 17, 13}, "x^2", Sizing::ToText},
-    {"Label9", "GroupBox1", {14, 120, 5, 13}, "x", Sizing::ToText},
-    {"Label10", "GroupBox1", {80, 120, 6, 13}, "a", Sizing::ToText},
+    {"Label5", "GroupBox1", {10, 20, 17, 13}, "x^5", nullptr, Sizing::ToText},
+    {"Label6", "GroupBox1", {80, 20, 17, 13}, "x^4", nullptr, Sizing::ToText},
+    {"Label7", "GroupBox1", {10, 70, 17, 13}, "x^3", nullptr, Sizing::ToText},
+    {"Label8", "GroupBox1", {80, 70, 17, 13}, "x^2", nullptr, Sizing::ToText},
+    {"Label9", "GroupBox1", {14, 120, 5, 13}, "x", nullptr, Sizing::ToText},
+    {"Label10", "GroupBox1", {80, 120, 6, 13}, "a", nullptr, Sizing::ToText},
     {"spx5", "GroupBox1", {10, 40, 50, 22}, "0"},
     {"spx4", "GroupBox1", {80, 40, 50, 22}, "0"},
     {"spx3", "GroupBox1", {10, 90, 50, 22}, "0"},
@@ -213,30 +196,11 @@ QWidget* control(const char* name) {
 }
 
 TEST_F(ShellTest, MainWindowLayoutTable) {
-    for (const ControlRow& row : kControls) {
-        SCOPED_TRACE(row.name);
-        const QWidget* widget = control(row.name);
-        ASSERT_NE(widget, nullptr);
-        const QWidget* parent = row.parent ? control(row.parent) : MainProgram->centralWidget();
-        EXPECT_EQ(widget->parentWidget(), parent);
-        EXPECT_EQ(captionOf(widget), utf8(row.caption));
-        EXPECT_EQ(widget->pos(), row.geometry.topLeft());
-        const auto* label = qobject_cast<const QLabel*>(widget);
-        if (row.sizing == Sizing::ToText) {
-            ASSERT_NE(label, nullptr);
-            EXPECT_EQ(widget->size(), label->sizeHint());
-        } else if (label) {
-            // The substitute font may need a little more room than the layout gives.
-            EXPECT_EQ(widget->width(), std::max(row.geometry.width(), label->sizeHint().width()));
-            EXPECT_EQ(widget->height(), row.geometry.height());
-        } else {
-            EXPECT_EQ(widget->size(), row.geometry.size());
-        }
-    }
+    windowtest::expectLayout(*MainProgram, kControls);
 }
 
 TEST_F(ShellTest, EveryCaptionFitsItsControl) {
-    for (const ControlRow& row : kControls) {
+    for (const LayoutRow& row : kControls) {
         SCOPED_TRACE(row.name);
         const QWidget* widget = control(row.name);
         ASSERT_NE(widget, nullptr);

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The single-line edit of every window: it takes text of any length, and a
+// paste, by whatever way it comes, brings only its first line, as the old
+// platform's edits did.
+#pragma once
+
+#include <QLineEdit>
+#include <QString>
+#include <QStringView>
+
+class QContextMenuEvent;
+class QDropEvent;
+class QKeyEvent;
+class QMouseEvent;
+class QWidget;
+
+namespace toolkit {
+
+/// The text up to its first line break (CR or LF).
+QString firstLine(QStringView text);
+
+class LineEdit : public QLineEdit {
+    Q_OBJECT
+
+public:
+    explicit LineEdit(const QString& text = QString(), QWidget* parent = nullptr);
+
+    /// Replaces the selection, or inserts at the cursor, the first line of the clipboard's
+    /// text, as the paste keys and the context menu's "Paste" do.
+    void pasteFirstLine();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void insertAsPaste(const QString& text);
+    void endUndoStep();
+};
+
+}  // namespace toolkit

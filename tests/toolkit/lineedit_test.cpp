@@ -1,0 +1,217 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program's single-line edit: any length, and the first line of a paste by
+// every way of pasting, in a plain edit and in a spin edit's text.
+#include "toolkit/lineedit.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QList>
+#include <QMenu>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QString>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <functional>
+#include <limits>
+#include <string>
+
+#include "toolkit/spinedit.h"
+
+namespace {
+
+using toolkit::LineEdit;
+
+const QString kLong = QStringLiteral("1") + QString(40000, u' ') + QStringLiteral("x");
+
+// Long texts are shown by their length and their ends.
+std::string shown(const QString& text) {
+    if (text.size() <= 40) return '"' + text.toStdString() + '"';
+    return std::to_string(text.size()) + " characters \"" + text.left(5).toStdString() + "..." +
+           text.right(5).toStdString() + '"';
+}
+
+struct PasteCase {
+    const char* name;
+    QString before;
+    bool selectAll;
+    QString pasted;
+    QString after;
+};
+
+// What a paste leaves, the cursor standing at the end of the text before it.
+const PasteCase kPasteCases[] = {
+    {"newline", "", false, "1,5\n", "1,5"},
+    {"carriage return and newline", "", false, "7\r\n8", "7"},
+    {"carriage return alone", "2", false, "a\rb", "2a"},
+    {"nothing before the line break", "12", false, "\nabc", "12"},
+    {"longer than 32767 characters", "", false, kLong, kLong},
+    {"a long first line", "", false, kLong + "\n9", kLong},
+    {"over a selection", "42", true, "5\n6", "5"},
+    {"the same text over a selection", "42", true, "42\r\n", "42"},
+    {"only a line break over a selection", "42", true, "\n", ""},
+};
+
+void pasteByKeys(QLineEdit& edit, const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+}
+
+void pasteByShiftInsert(QLineEdit& edit, const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(&edit, Qt::Key_Insert, Qt::ShiftModifier);
+}
+
+void pasteByContextMenu(QLineEdit& edit, const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    const QPoint at = edit.rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, edit.mapToGlobal(at));
+    QApplication::sendEvent(&edit, &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << "no context menu";
+    QAction* paste = nullptr;
+    const QList<QAction*> actions = menu->actions();
+    for (QAction* action : actions) {
+        if (action->text().section(u'\t', 0, 0) == QLineEdit::tr("&Paste")) paste = action;
+    }
+    ASSERT_NE(paste, nullptr) << "no Paste in the context menu";
+    paste->trigger();
+    menu->close();
+}
+
+// Behind the end of the text and clear of a spin edit's arrows: the drop and the
+// middle button put the text where the other ways do, at the end.
+QPoint behindTheText(const QLineEdit& edit) {
+    return {edit.width() - 20, edit.height() / 2};
+}
+
+void pasteByDrop(QLineEdit& edit, const QString& text) {
+    QMimeData data;
+    data.setText(text);
+    // Qt delivers a drop only to the widget that accepted the drag's entry.
+    QDragEnterEvent enter(behindTheText(edit), Qt::CopyAction, &data, Qt::LeftButton,
+                          Qt::NoModifier);
+    QApplication::sendEvent(&edit, &enter);
+    QDropEvent drop(behindTheText(edit), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&edit, &drop);
+}
+
+struct PasteWay {
+    const char* name;
+    std::function<void(QLineEdit&, const QString&)> paste;
+    bool replacesSelection;
+};
+
+const PasteWay kPasteWays[] = {
+    {"Ctrl+V", pasteByKeys, true},
+    {"Shift+Insert", pasteByShiftInsert, true},
+    {"context menu", pasteByContextMenu, true},
+    {"drag and drop", pasteByDrop, false},
+};
+
+class LineEditTest : public testing::Test {
+protected:
+    LineEditTest() {
+        auto* layout = new QVBoxLayout(&window);
+        plain = new LineEdit;
+        spin = new toolkit::SpinEdit(-100, 100);
+        layout->addWidget(plain);
+        layout->addWidget(spin);
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    void start(QLineEdit& edit, const PasteCase& c) {
+        edit.setText(c.before);
+        edit.setFocus();
+        edit.end(false);
+        if (c.selectAll) edit.selectAll();
+    }
+
+    QWidget window;
+    LineEdit* plain;
+    toolkit::SpinEdit* spin;
+};
+
+TEST_F(LineEditTest, APasteKeepsTheTextUpToTheFirstLineBreak) {
+    for (QLineEdit* edit : {static_cast<QLineEdit*>(plain), spin->editor()}) {
+        SCOPED_TRACE(edit == plain ? "edit" : "spin edit");
+        for (const PasteWay& way : kPasteWays) {
+            SCOPED_TRACE(way.name);
+            for (const PasteCase& c : kPasteCases) {
+                if (c.selectAll && !way.replacesSelection) continue;
+                SCOPED_TRACE(c.name);
+                start(*edit, c);
+                way.paste(*edit, c.pasted);
+                EXPECT_EQ(shown(edit->text()), shown(c.after));
+            }
+        }
+    }
+}
+
+// A paste is one step of the undo history, as Qt's own paste is: undo takes back
+// the paste alone, then the typing before it.
+TEST_F(LineEditTest, APasteIsOneUndoStep) {
+    for (QLineEdit* edit : {static_cast<QLineEdit*>(plain), spin->editor()}) {
+        SCOPED_TRACE(edit == plain ? "edit" : "spin edit");
+        edit->clear();
+        edit->setFocus();
+        QTest::keyClicks(edit, QStringLiteral("12"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("34\n5"));
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClicks(edit, QStringLiteral("6"));
+        EXPECT_EQ(edit->text(), QStringLiteral("12346"));
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(edit->text(), QStringLiteral("1234"));
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(edit->text(), QStringLiteral("12"));
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(edit->text(), QString());
+    }
+}
+
+TEST_F(LineEditTest, ProgramTextAndTypedTextStayWhole) {
+    for (QLineEdit* edit : {static_cast<QLineEdit*>(plain), spin->editor()}) {
+        EXPECT_EQ(edit->maxLength(), std::numeric_limits<int>::max());
+        edit->setText(QStringLiteral("1,5\n2"));
+        EXPECT_EQ(edit->text(), QStringLiteral("1,5\n2"));
+        edit->setText(kLong);
+        EXPECT_EQ(shown(edit->text()), shown(kLong));
+        edit->setFocus();
+        edit->end(false);
+        QTest::keyClicks(edit, QStringLiteral("12"));
+        EXPECT_EQ(shown(edit->text()), shown(kLong + QStringLiteral("12")));
+    }
+}
+
+// The middle button pastes the X server's selection; only a platform that has
+// one (xcb, the smoke run on Xvfb) can show it.
+TEST_F(LineEditTest, MiddleButtonPastesTheFirstLineOfTheSelection) {
+    QClipboard& clipboard = *QGuiApplication::clipboard();
+    if (qEnvironmentVariable("QT_QPA_PLATFORM") == QLatin1String("xcb")) {
+        ASSERT_TRUE(clipboard.supportsSelection());
+    } else if (!clipboard.supportsSelection()) {
+        GTEST_SKIP() << "no selection on this platform";
+    }
+    for (QLineEdit* edit : {static_cast<QLineEdit*>(plain), spin->editor()}) {
+        for (const PasteCase& c : kPasteCases) {
+            if (c.selectAll) continue;
+            SCOPED_TRACE(c.name);
+            start(*edit, c);
+            clipboard.setText(c.pasted, QClipboard::Selection);
+            QTest::mouseClick(edit, Qt::MiddleButton, {}, behindTheText(*edit));
+            EXPECT_EQ(shown(edit->text()), shown(c.after));
+        }
+    }
+}
+
+}  // namespace
