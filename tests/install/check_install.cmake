@@ -16,6 +16,7 @@ set(expected
     usr/share/icons/hicolor/256x256/apps/kurvato.png
     usr/share/icons/hicolor/48x48/apps/kurvato.png
     usr/share/icons/hicolor/64x64/apps/kurvato.png
+    usr/share/man/man1/kurvato.1
     usr/share/metainfo/com.example.Kurvato.metainfo.xml)
 file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE ${STAGE_DIR} ${STAGE_DIR}/*)
 list(SORT installed)
