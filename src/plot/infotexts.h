@@ -47,7 +47,8 @@ inline constexpr std::array<std::string_view, 30> kHelpLines = {
 
 inline constexpr std::string_view kProductLine = "Kurvato v0.9 Beta";
 inline constexpr std::string_view kToolsLine = "Erstellt mit C++ und Qt 6";
-inline constexpr std::string_view kCreditLine = "© 2026 Das Kurvato-Projekt, Lizenz: GPL 3 oder später";
+inline constexpr std::string_view kCreditLine =
+    "© 2026 Das Kurvato-Projekt, Lizenz: GPL 3 oder später";
 inline constexpr std::string_view kContactLine = "www.kurvato.example | kontakt@kurvato.example";
 
 }  // namespace plot::info
