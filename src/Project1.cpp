@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the command line, the application object and its title, the seven windows,
 // the event loop.
 #include "WindowSet.h"

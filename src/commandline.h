@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's command line: --help, --version and --scale. It is read before the
 // application object exists, so that help and version need no display and the scale
 // factor reaches Qt's start-up.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own texts in German (an edit's context menu, the buttons of Qt's dialogs, the
 // command line's help), whatever the user's locale: the whole program speaks German.
 #pragma once

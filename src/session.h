@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's place in the desktop session: a display to open its windows on, a screen
 // deep enough for its colours, and the desktop entry its windows belong to. What is
 // missing is said in one German line on standard error.

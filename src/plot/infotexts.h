@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of the two information windows: the help text, line by line, and the
 // lines of the About window. Kept apart from the windows so that they can be checked headless.
 #pragma once

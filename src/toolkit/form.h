@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The base of every window: a fixed client size, the program's font, and a
 // place in the centre of the screen the first time it is shown (kept after).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own texts in the program's windows are German: the context menus of its edits,
 // with German key names beside the entries.
 #include "qttranslations.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a staging directory as into /usr and checks the tree it leaves.
 file(REMOVE_RECURSE ${STAGE_DIR})
 execute_process(
