@@ -15,6 +15,7 @@
 namespace {
 
 int run(int argc, char** argv) {
+    // Only the application object's start-up connects to the display.
     std::optional<session::DisplayConnection> connecting(std::in_place);
     toolkit::Application application(argc, argv);
     connecting.reset();
