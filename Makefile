@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Quick start: `make run` starts the program, `make test` runs every test.
 # Both install missing Debian packages first and build in build/.
 

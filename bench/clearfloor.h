@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor every benchmark is read against: one bare clear of the surface,
 // the least work any redraw does.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The six curve commands end to end on the engine: init with the bound texts
 // of a fresh window (clear, read, derive, axes), then the 101 samples and the
 // polyline of the command's function. Every keystroke in a spin edit and every

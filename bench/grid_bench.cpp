@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The helper-point grid at small and huge counts, on the default bounds and on
 // the widest bounds left by a failed set-up over old scales, each read beside a
 // bare clear of the surface measured in the same run (counter "fills").

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor for start-up time and memory: the least a Qt Widgets program with a
 // menu can be, a main window whose menu bar holds one menu with one action.
 #include <QAction>

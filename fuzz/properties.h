@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Properties of the number text that must hold for every input. The fuzz
 // targets feed them generated inputs; the unit tests run them over the seed
 // corpora. Each returns a description of the violation, or nothing.

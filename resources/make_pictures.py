@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the program's pictures: the About window's emblem (about.bmp) and the icon
 (kurvato.png and its smaller sizes).
 

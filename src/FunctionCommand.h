@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The failure scope that the function dialogs' commands share: a parameter text
 // that cannot be read or an arithmetic failure ends the command where it
 // arose, and the main window's label says so; the steps already done stay done.

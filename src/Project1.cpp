@@ -1,16 +1,41 @@
-// Start-up: the application object and its title, the seven windows, the event loop.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Start-up: the command line, the application object and its title, the seven windows,
+// the event loop.
 #include "WindowSet.h"
 
 #include "Unit1.h"
+#include "commandline.h"
 #include "plot/messages.h"
+#include "qttranslations.h"
+#include "session.h"
 #include "toolkit/application.h"
 
-int main(int argc, char** argv) {
+#include <optional>
+
+namespace {
+
+int run(int argc, char** argv) {
+    // Only the application object's start-up connects to the display.
+    std::optional<session::DisplayConnection> connecting(std::in_place);
     toolkit::Application application(argc, argv);
+    connecting.reset();
+    if (!session::screenIsDeepEnough()) return 1;
+    qttranslations::installGerman(application);
     application.setApplicationName(QString::fromUtf8(plot::messages::kApplicationTitle));
+    session::belongToLauncher();
     createWindows();
     MainProgram->show();
     const int exitCode = application.exec();
     destroyWindows();
     return exitCode;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const commandline::Decision decision = commandline::read(argc, argv);
+    if (decision.exitCode) return *decision.exitCode;
+    if (!session::hasDisplay()) return 1;
+    if (decision.scale) commandline::applyScale(*decision.scale);
+    return run(argc, argv);
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: the drawing surface in its panel, the coordinate window's
 // bounds, the spin edits of the main polynomial, the main menu, the operations
 // that every drawing command shares (`init`, `initkurve`, `plot`, `plotkurve`), the main

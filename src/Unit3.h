@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help window: the fixed German help text in a read-only memo.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The modeless dialog that draws A*sin(b*x), A*cos(b*x) and the root of a*x.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The modeless dialog that draws A1*sin(b1*x) + A2*cos(b2*x).
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The modeless dialog that draws real polynomials up to degree 7, each coefficient coupled with a
 // scroll bar.
 #pragma once

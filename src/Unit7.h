@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The modal options dialog: the number of helper points per row and column.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's seven windows: created once at start, in their fixed order,
 // and destroyed together at the end.
 #pragma once

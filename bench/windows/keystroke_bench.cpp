@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One step of a main-window spin edit, through the real widgets: the arrow key
 // into the spin edit's text, the change handler (function text, init, the 101
 // samples, the polyline) and the repaint. A held arrow repeats every 100 ms and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the window benchmarks inside the program's own application object, with
 // its seven windows created as at start-up, on the offscreen platform unless
 // the environment names another.

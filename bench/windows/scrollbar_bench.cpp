@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One move of a coefficient bar in the polynomial dialog, through the real
 // widgets: the canonical text written into the edit, the eight texts read,
 // init, the 101 samples, the polyline and the repaint of the drawing. Read

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A coordinate that advances by repeated addition, s := s + step, as the
 // helper-point grid does, described as runs of exactly equally spaced values so
 // that a long sequence can be followed without taking every step.

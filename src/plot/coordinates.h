@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Setting up the coordinate window (`init`) and colouring one graph point (`plot`).
 #pragma once
 

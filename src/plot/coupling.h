@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Coupling of a coefficient edit with its scroll bar in the polynomial dialog:
 // positions are tenths in -500 … 500.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `plotkurve`: 101 samples across the x range, clamped one unit beyond the
 // window vertically, drawn as one black polyline only once every sample succeeded.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Extended-precision (80-bit x87) arithmetic with the program's failure model:
 // invalid operation, division by zero and overflow end a command; underflow and
 // inexact results do not. Every operation checks its own result, so the outcome

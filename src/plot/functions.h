@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The curve functions, each evaluated in exactly the grouping the program
 // promises: terms as coefficient times x once per degree, summed from the
 // highest degree down; no Horner scheme, no power function.

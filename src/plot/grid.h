@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The helper-point grid: blue points at accumulated steps of width/count over
 // the window of the last `init`, drawn over whatever the surface shows.
 #pragma once

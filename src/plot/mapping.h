@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Graph <-> pixel mapping: the multiplication first, then the addition or
 // subtraction, then Round (forward) or nothing (backward).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text the program says to its user, in one place: the title, the
 // messages, the window captions and the texts of the two information windows.
 // Kept apart from the windows so that they can be checked headless.
@@ -66,7 +67,8 @@ inline constexpr std::array<std::string_view, 30> kHelpLines = {
 // The lines of the About window.
 inline constexpr std::string_view kProductLine = "Kurvato v0.9 Beta";
 inline constexpr std::string_view kToolsLine = "Erstellt mit C++ und Qt 6";
-inline constexpr std::string_view kCreditLine = "© 2026 Das Kurvato-Projekt";
+inline constexpr std::string_view kCreditLine =
+    "© 2026 Das Kurvato-Projekt, Lizenz: GPL 3 oder später";
 inline constexpr std::string_view kContactLine = "www.kurvato.example | kontakt@kurvato.example";
 
 }  // namespace plot::messages

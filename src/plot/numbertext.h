@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number text: the integer parser and writer, the float reader and writer.
 // Readers never throw; they return nothing for text they cannot read. The
 // decimal separator is an argument (UTF-8), taken from the user's locale.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one record of plot state shared by every drawing command.
 #pragma once
 

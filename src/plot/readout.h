@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The position readout's caption for a pixel of the surface.
 #pragma once
 

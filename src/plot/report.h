@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text of the default error report: the failure's message, closed with a
 // full stop unless it already ends in a full stop or a character that sorts before it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 301 x 301 off-screen drawing surface and the canvas rules the geometry
 // relies on: a segment colours its start pixel and not its end pixel, a
 // polyline is its segments, anything outside the surface is clipped.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application object: it reports every failure that escapes an event
 // handler in the default error report and lets the event loop go on.
 #pragma once

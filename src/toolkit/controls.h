@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building the controls of a window at the places its layout gives: each named
 // as the program names it and with a name for assistive technology.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The paint box: shows a 301 x 301 plot::Surface pixel for pixel and reports
 // pointer movements over it in its own pixel coordinates.
 #pragma once

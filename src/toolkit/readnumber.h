@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a real parameter from an edit, as the function dialogs do: the float
 // reader with the user's decimal separator, and one failure for every text it rejects.
 #pragma once

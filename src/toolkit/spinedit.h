@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A spin edit: a line edit with up and down arrow buttons whose value is its
 // text read as a whole number. Not QSpinBox: typed values may leave the range,
 // unreadable text reads as the minimum, and the change signal fires once per

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Conversions between the widgets' texts and the engine's UTF-8 text.
 #pragma once
 

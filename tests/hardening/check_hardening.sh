@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the built program for Debian's hardening: position-independent
 # executable, stack protector, fortified libc calls, full RELRO (read-only
 # relocations with immediate binding) and a non-executable stack.

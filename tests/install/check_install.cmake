@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a staging directory as into /usr and checks the tree it leaves.
 file(REMOVE_RECURSE ${STAGE_DIR})
 execute_process(
@@ -16,6 +17,7 @@ set(expected
     usr/share/icons/hicolor/256x256/apps/kurvato.png
     usr/share/icons/hicolor/48x48/apps/kurvato.png
     usr/share/icons/hicolor/64x64/apps/kurvato.png
+    usr/share/man/man1/kurvato.1
     usr/share/metainfo/com.example.Kurvato.metainfo.xml)
 file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE ${STAGE_DIR} ${STAGE_DIR}/*)
 list(SORT installed)

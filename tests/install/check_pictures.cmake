@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the picture script into a fresh directory and compares its files with the checked-in ones.
 file(REMOVE_RECURSE ${OUTPUT_DIR})
 execute_process(

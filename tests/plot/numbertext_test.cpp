@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "plot/numbertext.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <limits>
 #include <optional>
 #include <random>
@@ -458,24 +460,60 @@ TEST(WriteFloat, DensePowersOfTenAroundTheSwitchPoints) {
     }
 }
 
+// Switches the C library to a German locale while it lives: the system's, or, where
+// none is generated (as on a fresh machine), one made from the system's locale sources
+// into a folder of its own (LOCPATH), which it removes again.
+class GermanLocale {
+public:
+    GermanLocale() : previous_(std::setlocale(LC_ALL, nullptr)) {
+        name_ = switchToGerman();
+        if (name_ != nullptr) return;
+        folder_ = (std::filesystem::temp_directory_path() / "kurvato-locale-XXXXXX").string();
+        if (mkdtemp(folder_.data()) == nullptr) return;
+        const std::string make =
+            "localedef -i de_DE -f UTF-8 '" + folder_ + "/de_DE.UTF-8' >/dev/null 2>&1";
+        if (std::system(make.c_str()) != 0) return;
+        setenv("LOCPATH", folder_.c_str(), 1);
+        name_ = switchToGerman();
+    }
+    ~GermanLocale() {
+        std::setlocale(LC_ALL, previous_.c_str());
+        if (folder_.empty()) return;
+        unsetenv("LOCPATH");
+        std::filesystem::remove_all(folder_);
+    }
+    GermanLocale(const GermanLocale&) = delete;
+    GermanLocale& operator=(const GermanLocale&) = delete;
+
+    /// The locale's name, or null when there is none and none could be made.
+    const char* name() const { return name_; }
+
+private:
+    static const char* switchToGerman() {
+        for (const char* name :
+             {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "de_AT.UTF-8", "de_CH.UTF-8"}) {
+            if (std::setlocale(LC_ALL, name) != nullptr) return name;
+        }
+        return nullptr;
+    }
+
+    std::string previous_;
+    std::string folder_;
+    const char* name_ = nullptr;
+};
+
 // The application object switches the C library to the user's locale; in a
 // German one the C library itself would read and write a comma.
 TEST(NumberText, IgnoresTheProcessLocale) {
-    const std::string previous = std::setlocale(LC_ALL, nullptr);
-    const char* german = nullptr;
-    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "de_AT.UTF-8", "de_CH.UTF-8"}) {
-        if (std::setlocale(LC_ALL, name) != nullptr) {
-            german = name;
-            break;
-        }
-    }
-    if (german == nullptr) GTEST_SKIP() << "no German locale on this machine";
+    const GermanLocale locale;
+    const char* german = locale.name();
+    ASSERT_NE(german, nullptr) << "no German locale, and localedef (package locales) made none";
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",") << german;
     const std::string writtenWithPoint = writeFloat(1234.5L, ".");
     const std::string writtenWithBar = writeFloat(1234.5L, "|");
     const std::optional<long double> readWithPoint = readFloat("1.5", ".");
     const std::optional<long double> readWithComma = readFloat("1,5", ",");
     const std::optional<long double> commaUnderPoint = readFloat("1,5", ".");
-    std::setlocale(LC_ALL, previous.c_str());
     EXPECT_EQ(writtenWithPoint, "1234.5") << german;
     EXPECT_EQ(writtenWithBar, "1234|5") << german;
     EXPECT_EQ(readWithPoint, 1.5L) << german;

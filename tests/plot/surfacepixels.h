@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test fixture: a surface's drawn pixels as a sorted list, so a whole picture
 // can be compared with the pixels a test expects and a mismatch names them.
 #pragma once

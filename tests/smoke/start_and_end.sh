@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program on a fresh X server, waits until its main window
 # maps, opens a modeless dialog with F2, ends the program with "&Beenden" from
 # the menu (Alt+P, B) and checks that it exits cleanly.

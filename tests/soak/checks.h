@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What must hold in the windows after every input, whatever came before: the
 // program speaks only its own messages, the polynomial dialog's edits agree with
 // their bars, the grid button stays enabled once enabled, and the help text

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The soak driver: sends a long seeded sequence of inputs to the program's
 // windows and checks after each one. A modal window runs its own event loop
 // inside the input that opened it; a timer keeps driving inside that loop, one

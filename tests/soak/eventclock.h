@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Timing of the soak's inputs. Each input's own handling is measured apart from
 // the inputs handled inside a modal window it opened (their time is theirs).
 // While a clock lives, a watchdog ends the process with the seed and the input's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What one input must do, judged from the state just before it: the readout
 // on the drawing's margin, a spin edit's step and refused keys, the options dialog's
 // "&OK", and what a drawing command leaves when it cannot read its parameters.

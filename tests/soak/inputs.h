@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The soak's source of chance and the texts it feeds to the windows: numbers the
 // readers must take, numbers at their limits, and text no reader can take.
 #pragma once

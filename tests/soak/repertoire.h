@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a user does in each of the program's windows, as short plans of real
 // input: keys and typed text through the window system to the focused control,
 // texts pasted with Ctrl+V, mouse clicks, holds and drags, pointer movements,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A seeded random soak of every window: thousands of real inputs into the main
 // window and its menus, the three function dialogs, the options, help and About
 // windows and the default error report, with the program's rules checked after

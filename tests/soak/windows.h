@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's seven windows as the soak names and walks them, and how its
 // faults quote a text they show.
 #pragma once

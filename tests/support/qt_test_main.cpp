@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs GoogleTest inside one application object of the program's own kind, so
 // that failures escaping an event handler reach the default error report as
 // they do in the program. The platform is offscreen unless the environment

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a parameter from an edit, and the small builders of dialog controls.
 #include "toolkit/readnumber.h"
 

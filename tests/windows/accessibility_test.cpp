@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A screen reader walks each window's accessible tree; every control on the
 // way must be announced in German by a name (its caption or its role), or, for
 // a label that only shows a live text, by the description of its role.

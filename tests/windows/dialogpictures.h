@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fixture helpers for the function dialogs' tests: the bounds in the main
 // window, the picture a command should leave (made by the engine on a surface
 // of its own), and a comparison that names the pixels that differ.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sine, cosine and root dialog and the sine-plus-cosine dialog: their
 // layout, where each command reads its parameters, what a failure leaves on
 // the surface, the curves they draw, and what closing and reopening keeps.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's own functions: the main polynomial driven through its spin
 // edits and "&Berechnen", the position readout under the pointer, and the
 // helper-point grid. Every drawing is checked against the engine drawing the

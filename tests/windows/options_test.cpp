@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options dialog: its layout, the helper-point count it accepts, the message
 // that stays, and the keys that do not close it.
 #include <gtest/gtest.h>

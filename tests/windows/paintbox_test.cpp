@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The paint box: pixel-exact showing of its surface, repainting only after a
 // change, pointer movements in surface pixels.
 #include "toolkit/paintbox.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The polynomial dialog: its layout, the degree-7 command, and the coupling of
 // each coefficient edit with its scroll bar, driven through the real widgets.
 #include <gtest/gtest.h>

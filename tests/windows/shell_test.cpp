@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application shell: the window set, the main window's layout and menu,
 // the function-key shortcuts, the end of the program and the default error report.
 #include <gtest/gtest.h>

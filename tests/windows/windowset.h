@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fixture for window tests: each test starts like the program, with a zeroed
 // plot state, the application title and the seven windows freshly created
 // (all hidden), and ends by destroying them. Also what window tests keep

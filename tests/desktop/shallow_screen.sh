@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# On a screen of 8 bits colour depth the program refuses to start: one German line on
+# standard error, exit status 1, no crash and no window.
+# Usage: shallow_screen.sh PROGRAM
+set -uo pipefail
+. "$(dirname "$0")/xserver.sh"
+
+start_xvfb 8
+timeout 30 "$1" >"$work/out" 2>"$work/err"
+status=$?
+[ "$status" -eq 1 ] || fail "exit status $status, expected 1: $(cat "$work/err")"
+grep -qx 'kurvato: Der Bildschirm zeigt nur 8 Bit Farbtiefe; Kurvato braucht mindestens 16 Bit.' \
+    "$work/err" || fail "no German line about the colour depth: $(cat "$work/err")"
+[ ! -s "$work/out" ] || fail "unexpected output: $(cat "$work/out")"
+windows=$(xdotool search --name 'Kurvato' 2>/dev/null | wc -l)
+[ "$windows" -eq 0 ] || fail "$windows windows left behind"
+echo "shallow screen: refused with exit status 1"
