@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "graphexport/graphprint.h"
+
+#include <QFont>
+#include <QHash>
+#include <QPainter>
+#include <QPrinter>
+#include <QRect>
+#include <QRgb>
+#include <algorithm>
+
+#include "graphexport/pagelayout.h"
+#include "toolkit/form.h"
+
+namespace graphexport {
+
+namespace {
+
+constexpr qreal kCaptionPointSize = 10.0;
+
+QRgb mostFrequentColour(const QImage& picture) {
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) ++counts[picture.pixel(x, y)];
+    }
+    return std::max_element(counts.cbegin(), counts.cend()).key();
+}
+
+}  // namespace
+
+void paintBlocks(QPainter& painter, const QImage& picture, QPoint topLeft, int block) {
+    const QRgb background = mostFrequentColour(picture);
+    painter.fillRect(QRect(topLeft, picture.size() * block), QColor(background));
+    for (int y = 0; y < picture.height(); ++y) {
+        int x = 0;
+        while (x < picture.width()) {
+            const QRgb colour = picture.pixel(x, y);
+            int end = x + 1;
+            while (end < picture.width() && picture.pixel(end, y) == colour) ++end;
+            if (colour != background) {
+                painter.fillRect(topLeft.x() + x * block, topLeft.y() + y * block,
+                                 (end - x) * block, block, QColor(colour));
+            }
+            x = end;
+        }
+    }
+}
+
+bool printSheet(QPrinter& printer, const GraphSheet& sheet) {
+    QPainter painter;
+    if (!painter.begin(&printer)) return false;
+    const PageGeometry page =
+        layoutPage(QSize(printer.width(), printer.height()), printer.resolution());
+    paintBlocks(painter, sheet.picture, page.graph.topLeft(), page.block);
+    QFont font = toolkit::programFont();
+    font.setPointSizeF(kCaptionPointSize);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(page.caption, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                     sheet.caption.join(u'\n'));
+    return painter.end() && printer.printerState() != QPrinter::Error;
+}
+
+}  // namespace graphexport
