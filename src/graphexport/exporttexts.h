@@ -4,6 +4,8 @@
 
 namespace graphexport::texts {
 
+/// What assistive technology calls the context menu.
+inline constexpr const char* kMenuName = "Grafik";
 inline constexpr const char* kCopy = "Grafik &kopieren";
 inline constexpr const char* kSave = "Grafik &speichern unter …";
 inline constexpr const char* kPrint = "Grafik &drucken …";

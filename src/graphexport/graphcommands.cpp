@@ -88,6 +88,7 @@ GraphCommands::GraphCommands(QWidget& window, toolkit::PaintBox& drawing,
     setObjectName(QStringLiteral("GraphCommands"));
     keepQtSettingsUnwritten();
     menu_->setObjectName(QStringLiteral("GrafikMenue"));
+    menu_->setAccessibleName(QString::fromUtf8(texts::kMenuName));
     // A popup is a window of its own and does not inherit the program's font.
     menu_->setFont(toolkit::programFont());
     command("GrafikKopieren", texts::kCopy, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
