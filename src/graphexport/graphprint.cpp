@@ -29,6 +29,9 @@ QRgb mostFrequentColour(const QImage& picture) {
 }  // namespace
 
 void paintBlocks(QPainter& painter, const QImage& picture, QPoint topLeft, int block) {
+    // The blocks lie on whole dots, so smoothing changes nothing on paper; in the
+    // preview, which shrinks the page, it keeps thin lines from dropping out.
+    painter.setRenderHint(QPainter::Antialiasing);
     const QRgb background = mostFrequentColour(picture);
     painter.fillRect(QRect(topLeft, picture.size() * block), QColor(background));
     for (int y = 0; y < picture.height(); ++y) {
