@@ -77,7 +77,9 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(home.isValid());
         oldHome = qgetenv("HOME");
+        oldConfigHome = qgetenv("XDG_CONFIG_HOME");
         qputenv("HOME", QFile::encodeName(home.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + QStringLiteral("/.config")));
         QDir(home.path()).mkdir(QStringLiteral("Pictures"));
         WindowSetTest::SetUp();
         w = MainProgram;
@@ -89,6 +91,11 @@ protected:
     void TearDown() override {
         WindowSetTest::TearDown();
         qputenv("HOME", oldHome);
+        if (oldConfigHome.isNull()) {
+            qunsetenv("XDG_CONFIG_HOME");
+        } else {
+            qputenv("XDG_CONFIG_HOME", oldConfigHome);
+        }
     }
 
     /// The parabola y = x² by the up arrow of `spx2`, then the helper points,
@@ -119,6 +126,7 @@ protected:
 
     QTemporaryDir home;
     QByteArray oldHome;
+    QByteArray oldConfigHome;
     TMainProgram* w = nullptr;
     graphexport::GraphCommands* commands = nullptr;
 };
