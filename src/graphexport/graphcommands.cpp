@@ -104,8 +104,8 @@ GraphCommands::GraphCommands(QWidget& window, toolkit::PaintBox& drawing,
 // Application-wide like the menu's keys, so that they act from the modeless
 // function dialogs as well, whose drawing this is; Qt holds them back while a
 // modal window is open.
-QAction* GraphCommands::command(const char* name, const char* caption, const QKeySequence& key,
-                                void (GraphCommands::*run)()) {
+void GraphCommands::command(const char* name, const char* caption, const QKeySequence& key,
+                            void (GraphCommands::*run)()) {
     auto* action = new QAction(QString::fromUtf8(caption), this);
     action->setObjectName(QString::fromLatin1(name));
     action->setShortcut(key);
@@ -113,7 +113,6 @@ QAction* GraphCommands::command(const char* name, const char* caption, const QKe
     connect(action, &QAction::triggered, this, run);
     window_.addAction(action);
     menu_->addAction(action);
-    return action;
 }
 
 void GraphCommands::showMenu(const QPoint& at) {

@@ -5,14 +5,14 @@
 #pragma once
 
 #include <QObject>
-#include <QString>
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "graphexport/savedialog.h"
 #include "plot/plotstate.h"
 
-class QAction;
+class QKeySequence;
 class QLabel;
 class QMenu;
 class QPoint;
@@ -47,8 +47,8 @@ public:
     void setFileChoice(FileChoice choice) { fileChoice_ = std::move(choice); }
 
 private:
-    QAction* command(const char* name, const char* caption, const QKeySequence& key,
-                     void (GraphCommands::*run)());
+    void command(const char* name, const char* caption, const QKeySequence& key,
+                 void (GraphCommands::*run)());
     void showMenu(const QPoint& at);
 
     QWidget& window_;
