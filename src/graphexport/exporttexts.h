@@ -31,6 +31,6 @@ inline constexpr const char* kSystemSays = "Meldung des Systems: %1";
 inline constexpr const char* kNotPrinted = "Die Grafik wurde nicht gedruckt.";
 inline constexpr const char* kPrinterLine = "Drucker: %1";
 inline constexpr const char* kPrinterFailed = "Der Drucker meldet einen Fehler.";
-inline constexpr const char* kPrintFileFailed = "Die Datei ließ sich nicht schreiben.";
+inline constexpr const char* kPageFailed = "Die Seite ließ sich nicht erzeugen.";
 
 }  // namespace graphexport::texts

@@ -60,17 +60,12 @@ void tellFailure(QWidget& parent, const char* what, const QString& where, const 
     box.exec();
 }
 
-void tellPrintFailure(QWidget& parent, const QPrinter& printer) {
-    if (printer.outputFileName().isEmpty()) {
-        tellFailure(parent, texts::kNotPrinted,
-                    QString::fromUtf8(texts::kPrinterLine).arg(printer.printerName()),
-                    QString::fromUtf8(texts::kPrinterFailed));
-    } else {
-        tellFailure(parent, texts::kNotPrinted,
-                    QString::fromUtf8(texts::kFileLine)
-                        .arg(QDir::toNativeSeparators(printer.outputFileName())),
-                    QString::fromUtf8(texts::kPrintFileFailed));
-    }
+void tellPrintFailure(QWidget& parent, const QPrinter& printer, const QString& reason) {
+    const QString where = printer.outputFileName().isEmpty()
+                              ? QString::fromUtf8(texts::kPrinterLine).arg(printer.printerName())
+                              : QString::fromUtf8(texts::kFileLine)
+                                    .arg(QDir::toNativeSeparators(printer.outputFileName()));
+    tellFailure(parent, texts::kNotPrinted, where, reason);
 }
 
 }  // namespace
@@ -142,7 +137,8 @@ void GraphCommands::print() {
     printer.setDocName(QFileInfo(QString::fromUtf8(texts::kDefaultFileName)).baseName());
     QPrintPreviewDialog preview(&printer, &window_);
     connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* target) {
-        if (!printSheet(*target, sheet)) tellPrintFailure(preview, *target);
+        if (const std::optional<QString> failure = printSheet(*target, sheet))
+            tellPrintFailure(preview, *target, *failure);
     });
     preview.exec();
 }

@@ -52,27 +52,31 @@ QImage enlarged(const QImage& picture, int factor) {
     return picture.scaled(picture.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
-std::optional<QString> writePng(const QImage& picture, const QString& path) {
+std::optional<QString> writeFile(const QByteArray& contents, const QString& path) {
     const QFileInfo target(path);
     if (target.isDir()) return QString::fromUtf8(texts::kIsFolder);
     if (target.exists() && !(target.permissions() & kAnyWrite))
         return QString::fromUtf8(texts::kReadOnly);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    if (!writer.write(picture)) return withSystemWords(texts::kWriteFailed, writer.errorString());
     // Unbuffered, so that nothing is left for `commit` to flush: it would not
     // notice a flush that fails.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return openFailure(file, target);
-    if (!writeAll(file, png)) {
+    if (!writeAll(file, contents)) {
         const QString failure = writeFailure(file);
         file.cancelWriting();
         return failure;
     }
     if (!file.commit()) return writeFailure(file);
     return std::nullopt;
+}
+
+std::optional<QString> writePng(const QImage& picture, const QString& path) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    if (!writer.write(picture)) return withSystemWords(texts::kWriteFailed, writer.errorString());
+    return writeFile(png, path);
 }
 
 }  // namespace graphexport

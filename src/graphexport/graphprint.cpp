@@ -1,14 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "graphexport/graphprint.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QFont>
 #include <QHash>
+#include <QPagedPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QRect>
 #include <QRgb>
 #include <algorithm>
 
+#include "graphexport/exporttexts.h"
+#include "graphexport/graphfile.h"
 #include "graphexport/pagelayout.h"
 #include "toolkit/form.h"
 
@@ -49,11 +56,11 @@ void paintBlocks(QPainter& painter, const QImage& picture, QPoint topLeft, int b
     }
 }
 
-bool printSheet(QPrinter& printer, const GraphSheet& sheet) {
+bool paintSheet(QPagedPaintDevice& device, const GraphSheet& sheet) {
     QPainter painter;
-    if (!painter.begin(&printer)) return false;
+    if (!painter.begin(&device)) return false;
     const PageGeometry page =
-        layoutPage(QSize(printer.width(), printer.height()), printer.resolution());
+        layoutPage(QSize(device.width(), device.height()), device.logicalDpiX());
     paintBlocks(painter, sheet.picture, page.graph.topLeft(), page.block);
     QFont font = toolkit::programFont();
     font.setPointSizeF(kCaptionPointSize);
@@ -61,7 +68,31 @@ bool printSheet(QPrinter& printer, const GraphSheet& sheet) {
     painter.setPen(Qt::black);
     painter.drawText(page.caption, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
                      sheet.caption.join(u'\n'));
-    return painter.end() && printer.printerState() != QPrinter::Error;
+    return painter.end();
+}
+
+std::optional<QString> printSheet(QPrinter& printer, const GraphSheet& sheet) {
+    // The preview paints through an engine of its own; only Qt's PDF engine
+    // would write the file.
+    const bool intoFile = printer.outputFormat() == QPrinter::PdfFormat &&
+                          !printer.outputFileName().isEmpty() &&
+                          printer.paintEngine()->type() == QPaintEngine::Pdf;
+    if (!intoFile) {
+        if (paintSheet(printer, sheet) && printer.printerState() != QPrinter::Error)
+            return std::nullopt;
+        return QString::fromUtf8(texts::kPrinterFailed);
+    }
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setPageLayout(printer.pageLayout());
+    writer.setResolution(printer.resolution());
+    writer.setTitle(printer.docName());
+    writer.setCreator(printer.creator());
+    if (!paintSheet(writer, sheet)) return QString::fromUtf8(texts::kPageFailed);
+    buffer.close();
+    return writeFile(pdf, printer.outputFileName());
 }
 
 }  // namespace graphexport

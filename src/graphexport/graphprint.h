@@ -4,8 +4,11 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QString>
 #include <QStringList>
+#include <optional>
 
+class QPagedPaintDevice;
 class QPainter;
 class QPrinter;
 
@@ -22,8 +25,13 @@ struct GraphSheet {
 /// PDF stores colour images as JPEG, which would blur every edge.
 void paintBlocks(QPainter& painter, const QImage& picture, QPoint topLeft, int block);
 
-/// Paints the sheet onto one page; false when the printer cannot start or
-/// ends in an error.
-bool printSheet(QPrinter& printer, const GraphSheet& sheet);
+/// Paints the sheet onto the one page of a printer or a PDF writer; false when
+/// the device cannot start or the painting fails.
+bool paintSheet(QPagedPaintDevice& device, const GraphSheet& sheet);
+
+/// Prints the sheet. Printed into a PDF file, the page is made in memory and
+/// written as writeFile does, so that a failure leaves an existing file whole.
+/// Returns the reason (German) when it fails.
+std::optional<QString> printSheet(QPrinter& printer, const GraphSheet& sheet);
 
 }  // namespace graphexport

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMap>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -23,7 +24,9 @@
 namespace {
 
 using exporttest::ExportTest;
+using exporttest::FileSizeLimit;
 using exporttest::MessageWatch;
+using exporttest::snapshot;
 
 constexpr int kRenderDpi = 300;
 constexpr int kBlock = kRenderDpi / 100;  // a hundredth of an inch per pixel
@@ -100,17 +103,52 @@ TEST_F(ExportTest, PrintedPageShowsTheGraphSharpAtAHundredthOfAnInchPerPixel) {
     EXPECT_TRUE(exporttest::showsSurface(graph, w->surface(), kBlock));
 }
 
-TEST_F(ExportTest, APrintThatCannotBeWrittenSaysSoAndTheProgramGoesOn) {
-    QFile notAFolder(QDir(home.path()).filePath(QStringLiteral("Notizen")));
+TEST_F(ExportTest, APrintThatCannotBeWrittenSaysWhyAndLeavesAnEarlierFileWhole) {
+    drawParabolaWithHelperPoints();
+    const QDir folder(home.path());
+    QFile earlier(folder.filePath(QStringLiteral("Blatt.pdf")));
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("the earlier sheet");
+    earlier.close();
+    QFile notAFolder(folder.filePath(QStringLiteral("Notizen")));
     ASSERT_TRUE(notAFolder.open(QIODevice::WriteOnly));
     notAFolder.close();
-    const QString pdf = QDir(home.path()).filePath(QStringLiteral("Notizen/Blatt.pdf"));
-    MessageWatch messages;
-    printThroughThePreview(*w, pdf);
-    ASSERT_EQ(messages.texts.size(), 1);
-    EXPECT_EQ(messages.texts.first(),
-              QString::fromUtf8("Die Grafik wurde nicht gedruckt.\n\nDatei: ") + pdf +
-                  QString::fromUtf8("\nDie Datei ließ sich nicht schreiben."));
+
+    struct Case {
+        const char* name;
+        std::optional<rlim_t> sizeLimit;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"Notizen/Blatt.pdf", std::nullopt, "Den Ordner für diese Datei gibt es nicht."},
+        {"Blatt.pdf", rlim_t{64}, "Die Datei ließ sich nicht vollständig schreiben."},
+    };
+    for (const Case& c : cases) {
+        const QString pdf = folder.filePath(QString::fromUtf8(c.name));
+        const QMap<QString, QByteArray> before = snapshot(folder.path());
+        MessageWatch messages;
+        {
+            std::optional<FileSizeLimit> limit;
+            windowtest::ModalWatch watch([&](QWidget& modal) {
+                auto* preview = qobject_cast<QPrintPreviewDialog*>(&modal);
+                ASSERT_NE(preview, nullptr);
+                preview->printer()->setOutputFormat(QPrinter::PdfFormat);
+                preview->printer()->setOutputFileName(pdf);
+                if (c.sizeLimit) limit.emplace(*c.sizeLimit);
+                preview->findChild<QPrintPreviewWidget*>()->print();
+                limit.reset();
+            });
+            ASSERT_TRUE(windowtest::showActive(*w));
+            QTest::keyClick(w, Qt::Key_P, Qt::ControlModifier);
+            EXPECT_EQ(watch.seen(), 1);
+        }
+        EXPECT_EQ(snapshot(folder.path()), before) << c.name;
+        ASSERT_EQ(messages.texts.size(), 1) << c.name;
+        EXPECT_TRUE(messages.texts.first().startsWith(
+            QString::fromUtf8("Die Grafik wurde nicht gedruckt.\n\nDatei: ") + pdf + u'\n' +
+            QString::fromUtf8(c.reason)))
+            << messages.texts.first().toStdString();
+    }
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     ASSERT_TRUE(windowtest::showActive(*w));
     QGuiApplication::clipboard()->clear();

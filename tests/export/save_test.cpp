@@ -5,8 +5,6 @@
 // they fail for root too, who may write anything the permissions forbid.
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -20,7 +18,6 @@
 #include <QMap>
 #include <QPushButton>
 #include <QTest>
-#include <csignal>
 #include <optional>
 
 #include "export/exportfixture.h"
@@ -29,8 +26,10 @@
 namespace {
 
 using exporttest::ExportTest;
+using exporttest::FileSizeLimit;
 using exporttest::MessageWatch;
 using exporttest::showsSurface;
+using exporttest::snapshot;
 
 struct DialogSeen {
     QString folder;
@@ -127,43 +126,6 @@ TEST_F(ExportTest, ANameWithoutSuffixGetsPngAndACancelWritesNothing) {
     EXPECT_TRUE(showsSurface(saved, w->surface(), 2));
     EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(u' ').toStdString();
 }
-
-// Names, sizes and contents of everything below a folder.
-QMap<QString, QByteArray> snapshot(const QString& folder) {
-    QMap<QString, QByteArray> found;
-    const QDir dir(folder);
-    for (const QFileInfo& entry :
-         dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System)) {
-        if (entry.isDir()) {
-            found.insert(entry.fileName() + u'/', {});
-            continue;
-        }
-        QFile file(entry.filePath());
-        found.insert(entry.fileName(), file.open(QIODevice::ReadOnly) ? file.readAll() : "?");
-    }
-    return found;
-}
-
-// Lets no file grow beyond `bytes` while it lives, as a full disk would.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{bytes, old_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldSignal_);
-    }
-
-private:
-    rlimit old_{};
-    void (*oldSignal_)(int) = nullptr;
-};
 
 TEST_F(ExportTest, AFailedSaveLeavesEverythingAsItWasAndSaysWhy) {
     drawParabolaWithHelperPoints();
