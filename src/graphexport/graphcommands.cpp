@@ -79,7 +79,7 @@ GraphCommands::GraphCommands(QWidget& window, toolkit::PaintBox& drawing,
       state_(state),
       menu_(new QMenu(&drawing)),
       fileChoice_(askWhereToSave),
-      lastSave_{QDir(firstFolder()).filePath(QString::fromUtf8(texts::kDefaultFileName)), 1} {
+      folder_(firstFolder()) {
     setObjectName(QStringLiteral("GraphCommands"));
     keepQtSettingsUnwritten();
     menu_->setObjectName(QStringLiteral("GrafikMenue"));
@@ -120,9 +120,12 @@ void GraphCommands::copy() {
 
 void GraphCommands::save() {
     const QImage shown = drawing_.image();
-    const std::optional<SaveChoice> choice = fileChoice_(window_, lastSave_);
+    const SaveChoice suggestion{QDir(folder_).filePath(QString::fromUtf8(texts::kDefaultFileName)),
+                                factor_};
+    const std::optional<SaveChoice> choice = fileChoice_(window_, suggestion);
     if (!choice) return;
-    lastSave_ = *choice;
+    folder_ = QFileInfo(choice->path).absolutePath();
+    factor_ = choice->factor;
     const std::optional<QString> failure = writePng(enlarged(shown, choice->factor), choice->path);
     if (failure) {
         tellFailure(window_, texts::kNotSaved,

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -57,7 +58,9 @@ private:
     const plot::TPlotState& state_;
     QMenu* menu_;
     FileChoice fileChoice_;
-    SaveChoice lastSave_;
+    /// Where and how large the last save went, for the next one in this run.
+    QString folder_;
+    int factor_ = 1;
 };
 
 /// Attaches the three commands to the main window; `drawing` is its surface,

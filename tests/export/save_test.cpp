@@ -10,11 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QImage>
-#include <QItemSelectionModel>
 #include <QLineEdit>
-#include <QListView>
 #include <QMap>
 #include <QPushButton>
 #include <QTest>
@@ -58,15 +55,6 @@ DialogSeen saveThroughTheDialog(QWidget& window, int factor, const std::optional
             dialog->reject();
             return;
         }
-        // The dialog selects a suggested file that exists once it has read the
-        // folder, and writes that name into the edit; only then is it ours.
-        if (QFileInfo::exists(seen.folder + u'/' + seen.fileName)) {
-            auto* list = dialog->findChild<QListView*>(QStringLiteral("listView"));
-            ASSERT_NE(list, nullptr);
-            EXPECT_TRUE(QTest::qWaitFor([list] { return list->selectionModel()->hasSelection(); }));
-        }
-        // As a user who types a name: the folder's selection gives way to it.
-        dialog->findChild<QListView*>(QStringLiteral("listView"))->clearSelection();
         sizes->setCurrentIndex(sizes->findData(factor));
         name->setText(*path);
         dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))
@@ -91,10 +79,9 @@ TEST_F(ExportTest, SavedPngIsTheSurfaceWithEachPixelAnExactBlock) {
         MessageWatch messages;
         const DialogSeen seen = saveThroughTheDialog(*w, factor, path);
         // The pictures folder at first, after that the folder last used; the
-        // size last chosen.
+        // default name; the size last chosen.
         EXPECT_EQ(seen.folder, factor == 1 ? pictures : folder);
-        EXPECT_EQ(seen.fileName, factor == 1 ? QStringLiteral("Kurvato-Grafik.png")
-                                             : QStringLiteral("graph%1.png").arg(factor - 1));
+        EXPECT_EQ(seen.fileName, QStringLiteral("Kurvato-Grafik.png"));
         EXPECT_EQ(seen.size, factor == 1 ? 1 : factor - 1);
         EXPECT_EQ(seen.sizes, (QStringList{QString::fromUtf8("1× (301 × 301 Pixel)"),
                                            QString::fromUtf8("2× (602 × 602 Pixel)"),
