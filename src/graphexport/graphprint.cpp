@@ -9,6 +9,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPoint>
 #include <QPrinter>
 #include <QRect>
 #include <QRgb>
@@ -33,8 +34,9 @@ QRgb mostFrequentColour(const QImage& picture) {
     return std::max_element(counts.cbegin(), counts.cend()).key();
 }
 
-}  // namespace
-
+// A `block` x `block` square per pixel of `picture`, one rectangle per run of
+// equal pixels in a row. Rectangles rather than an image, because Qt's PDF
+// engine stores colour images as JPEG, which would blur every edge.
 void paintBlocks(QPainter& painter, const QImage& picture, QPoint topLeft, int block) {
     // The blocks lie on whole dots, so smoothing changes nothing on paper; in the
     // preview, which shrinks the page, it keeps thin lines from dropping out.
@@ -55,6 +57,8 @@ void paintBlocks(QPainter& painter, const QImage& picture, QPoint topLeft, int b
         }
     }
 }
+
+}  // namespace
 
 bool paintSheet(QPagedPaintDevice& device, const GraphSheet& sheet) {
     QPainter painter;

@@ -3,13 +3,11 @@
 #pragma once
 
 #include <QImage>
-#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <optional>
 
 class QPagedPaintDevice;
-class QPainter;
 class QPrinter;
 
 namespace graphexport {
@@ -19,11 +17,6 @@ struct GraphSheet {
     QImage picture;
     QStringList caption;
 };
-
-/// Fills a `block` x `block` square per pixel of `picture`, one rectangle per
-/// run of equal pixels in a row. Rectangles rather than an image, because a
-/// PDF stores colour images as JPEG, which would blur every edge.
-void paintBlocks(QPainter& painter, const QImage& picture, QPoint topLeft, int block);
 
 /// Paints the sheet onto the one page of a printer or a PDF writer; false when
 /// the device cannot start or the painting fails.

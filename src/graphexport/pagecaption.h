@@ -18,7 +18,6 @@ struct CoordinateWindow {
     std::int64_t xmax = 0;
     std::int64_t ymin = 0;
     std::int64_t ymax = 0;
-    friend constexpr bool operator==(const CoordinateWindow&, const CoordinateWindow&) = default;
 };
 
 /// The window of the last successful set-up, read back from the scales and the
