@@ -8,6 +8,7 @@
 #include "Unit5.h"
 #include "Unit6.h"
 #include "Unit7.h"
+#include "graphexport/graphcommands.h"
 
 namespace {
 
@@ -27,6 +28,8 @@ void createWindows() {
     anderefunktionen2 = new Tanderefunktionen2;
     anderepolynome = new Tanderepolynome;
     optionen = new Toptionen;
+    graphexport::attachGraphCommands(*MainProgram, *MainProgram->ksystem, *MainProgram->Lafunktion,
+                                     PlotState);
 }
 
 void destroyWindows() {

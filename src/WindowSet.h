@@ -4,7 +4,8 @@
 #pragma once
 
 /// Creates MainProgram, AboutBox, Hilfe, anderefunktionen, anderefunktionen2,
-/// anderepolynome and optionen, in this order, all hidden, and sets their references.
+/// anderepolynome and optionen, in this order, all hidden, and sets their references;
+/// then attaches copying, saving and printing the graph to the main window.
 void createWindows();
 
 /// Destroys the seven windows, the last created first, and clears their references.

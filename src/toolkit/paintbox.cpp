@@ -17,6 +17,14 @@ namespace {
 // drawing transparent there. So the image is a copy with the alpha byte set.
 constexpr std::uint32_t kOpaque = 0xFF000000u;
 
+void copySurface(const plot::Surface& surface, QImage& image) {
+    const plot::Colour* source = surface.data();
+    for (int y = 0; y < plot::Surface::kSize; ++y) {
+        auto* line = reinterpret_cast<std::uint32_t*>(image.scanLine(y));
+        for (int x = 0; x < plot::Surface::kSize; ++x) line[x] = kOpaque | *source++;
+    }
+}
+
 }  // namespace
 
 PaintBox::PaintBox(const plot::Surface& surface, QWidget* parent)
@@ -35,12 +43,14 @@ void PaintBox::refresh() {
     if (surface_.generation() != shownGeneration_) update();
 }
 
+QImage PaintBox::image() const {
+    QImage shown(plot::Surface::kSize, plot::Surface::kSize, QImage::Format_RGB32);
+    copySurface(surface_, shown);
+    return shown;
+}
+
 void PaintBox::takeSurface() {
-    const plot::Colour* source = surface_.data();
-    for (int y = 0; y < plot::Surface::kSize; ++y) {
-        auto* line = reinterpret_cast<std::uint32_t*>(image_.scanLine(y));
-        for (int x = 0; x < plot::Surface::kSize; ++x) line[x] = kOpaque | *source++;
-    }
+    copySurface(surface_, image_);
     shownGeneration_ = surface_.generation();
 }
 

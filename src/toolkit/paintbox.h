@@ -26,6 +26,9 @@ public:
     /// Schedules a repaint if the surface has changed since it was last shown.
     void refresh();
 
+    /// A copy of what the paint box shows: the surface as it stands now, opaque.
+    QImage image() const;
+
 signals:
     /// Pointer moved to pixel (x, y) of the surface; also outside it while a
     /// button pressed on the paint box is held. A failure in a handler goes to

@@ -140,17 +140,15 @@ TEST_F(Controls, EveryWindowAndControlCarriesItsName) {
         std::vector<const char*> controls;
     };
     const Row rows[] = {
-        {MainProgram, "MainProgram", {"ksystempanel", "ksystem", "Koordinatensystem",
-                                      "Label1",       "Label2",  "Label3",
-                                      "Label4",       "edxmin",  "edxmax",
-                                      "edymin",       "edymax",  "GroupBox1",
-                                      "Label5",       "Label6",  "Label7",
-                                      "Label8",       "Label9",  "Label10",
-                                      "spx5",         "spx4",    "spx3",
-                                      "spx2",         "spx",     "spa",
-                                      "Button1",      "Button2", "Label11",
-                                      "Lafunktion",   "Label12", "Laposition",
-                                      "MainMenu1",    "Prog1",   "Hilfe1"}},
+        {MainProgram,
+         "MainProgram",
+         {"ksystempanel", "ksystem", "Koordinatensystem", "Label1", "Label2", "Label3", "Label4",
+          "edxmin", "edxmax", "edymin", "edymax", "GroupBox1", "Label5", "Label6", "Label7",
+          "Label8", "Label9", "Label10", "spx5", "spx4", "spx3", "spx2", "spx", "spa", "Button1",
+          "Button2", "Label11", "Lafunktion", "Label12", "Laposition", "MainMenu1", "Prog1",
+          "Hilfe1",
+          // Beside the table: the drawing's context menu.
+          "GrafikMenue"}},
         {AboutBox, "AboutBox", {"Image1", "Label1", "Label2", "Label3", "Label4", "Label5"}},
         {Hilfe, "Hilfe", {"Memo1"}},
         {anderefunktionen,

@@ -1,0 +1,156 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "graphexport/graphcommands.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStringList>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "graphexport/exporttexts.h"
+#include "graphexport/graphfile.h"
+#include "graphexport/graphprint.h"
+#include "graphexport/pagecaption.h"
+#include "toolkit/form.h"
+#include "toolkit/paintbox.h"
+#include "toolkit/text.h"
+
+namespace graphexport {
+
+namespace {
+
+// Qt's file dialog keeps its history in the user's settings when it closes.
+// The program writes no settings, so they are pointed where no file can ever
+// be made: below a device, which is no folder, for root as for everyone.
+void keepQtSettingsUnwritten() {
+    const QString nowhere = QStringLiteral("/dev/null");
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, nowhere);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, nowhere);
+}
+
+// The pictures folder where there is one, the home folder otherwise.
+QString firstFolder() {
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return !pictures.isEmpty() && QDir(pictures).exists() ? pictures : QDir::homePath();
+}
+
+QStringList captionOf(const plot::TPlotState& state, const QLabel& functionLabel) {
+    QStringList lines;
+    for (const std::string& line : pageCaption(state, toolkit::toUtf8(functionLabel.text())))
+        lines.append(toolkit::fromUtf8(line));
+    return lines;
+}
+
+void tellFailure(QWidget& parent, std::string_view what, const QString& where,
+                 const QString& reason) {
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(),
+                    QString::fromUtf8(what) + QStringLiteral("\n\n") + where + u'\n' + reason,
+                    QMessageBox::Ok, &parent);
+    box.exec();
+}
+
+void tellPrintFailure(QWidget& parent, const QPrinter& printer, const QString& reason) {
+    const QString where = printer.outputFileName().isEmpty()
+                              ? QString::fromUtf8(texts::kPrinterLine).arg(printer.printerName())
+                              : QString::fromUtf8(texts::kFileLine)
+                                    .arg(QDir::toNativeSeparators(printer.outputFileName()));
+    tellFailure(parent, texts::kNotPrinted, where, reason);
+}
+
+}  // namespace
+
+GraphCommands::GraphCommands(QWidget& window, toolkit::PaintBox& drawing,
+                             const QLabel& functionLabel, const plot::TPlotState& state)
+    : QObject(&window),
+      window_(window),
+      drawing_(drawing),
+      functionLabel_(functionLabel),
+      state_(state),
+      menu_(new QMenu(&drawing)),
+      fileChoice_(askWhereToSave),
+      folder_(firstFolder()) {
+    setObjectName(QStringLiteral("GraphCommands"));
+    keepQtSettingsUnwritten();
+    menu_->setObjectName(QStringLiteral("GrafikMenue"));
+    menu_->setAccessibleName(QString::fromUtf8(texts::kMenuName));
+    // A popup is a window of its own and does not inherit the program's font.
+    menu_->setFont(toolkit::programFont());
+    command("GrafikKopieren", texts::kCopy, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+            &GraphCommands::copy);
+    command("GrafikSpeichern", texts::kSave, QKeySequence(Qt::CTRL | Qt::Key_S),
+            &GraphCommands::save);
+    command("GrafikDrucken", texts::kPrint, QKeySequence(Qt::CTRL | Qt::Key_P),
+            &GraphCommands::print);
+    drawing.setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(&drawing, &QWidget::customContextMenuRequested, this, &GraphCommands::showMenu);
+}
+
+// Application-wide like the menu's keys, so that they act from the modeless
+// function dialogs as well, whose drawing this is; Qt holds them back while a
+// modal window is open.
+void GraphCommands::command(const char* name, std::string_view caption, const QKeySequence& key,
+                            void (GraphCommands::*run)()) {
+    auto* action = new QAction(QString::fromUtf8(caption), this);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(key);
+    action->setShortcutContext(Qt::ApplicationShortcut);
+    connect(action, &QAction::triggered, this, run);
+    window_.addAction(action);
+    menu_->addAction(action);
+}
+
+void GraphCommands::showMenu(const QPoint& at) {
+    menu_->popup(drawing_.mapToGlobal(at));
+}
+
+void GraphCommands::copy() {
+    QGuiApplication::clipboard()->setImage(drawing_.image());
+}
+
+void GraphCommands::save() {
+    const QImage shown = drawing_.image();
+    const SaveChoice suggestion{QDir(folder_).filePath(QString::fromUtf8(texts::kDefaultFileName)),
+                                factor_};
+    const std::optional<SaveChoice> choice = fileChoice_(window_, suggestion);
+    if (!choice) return;
+    folder_ = QFileInfo(choice->path).absolutePath();
+    factor_ = choice->factor;
+    const std::optional<QString> failure = writePng(enlarged(shown, choice->factor), choice->path);
+    if (failure) {
+        tellFailure(window_, texts::kNotSaved,
+                    QString::fromUtf8(texts::kFileLine).arg(QDir::toNativeSeparators(choice->path)),
+                    *failure);
+    }
+}
+
+void GraphCommands::print() {
+    const GraphSheet sheet{drawing_.image(), captionOf(state_, functionLabel_)};
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QFileInfo(QString::fromUtf8(texts::kDefaultFileName)).baseName());
+    QPrintPreviewDialog preview(&printer, &window_);
+    connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* target) {
+        if (const std::optional<QString> failure = printSheet(*target, sheet))
+            tellPrintFailure(preview, *target, *failure);
+    });
+    preview.exec();
+}
+
+GraphCommands& attachGraphCommands(QWidget& window, toolkit::PaintBox& drawing,
+                                   const QLabel& functionLabel, const plot::TPlotState& state) {
+    return *new GraphCommands(window, drawing, functionLabel, state);
+}
+
+}  // namespace graphexport

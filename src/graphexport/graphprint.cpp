@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "graphexport/graphprint.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QFont>
+#include <QHash>
+#include <QPagedPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPoint>
+#include <QPrinter>
+#include <QRect>
+#include <QRgb>
+#include <algorithm>
+
+#include "graphexport/exporttexts.h"
+#include "graphexport/graphfile.h"
+#include "graphexport/pagelayout.h"
+#include "toolkit/form.h"
+
+namespace graphexport {
+
+namespace {
+
+constexpr qreal kCaptionPointSize = 10.0;
+
+QRgb mostFrequentColour(const QImage& picture) {
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) ++counts[picture.pixel(x, y)];
+    }
+    return std::max_element(counts.cbegin(), counts.cend()).key();
+}
+
+// A `block` x `block` square per pixel of `picture`, one rectangle per run of
+// equal pixels in a row. Rectangles rather than an image, because Qt's PDF
+// engine stores colour images as JPEG, which would blur every edge.
+void paintBlocks(QPainter& painter, const QImage& picture, QPoint topLeft, int block) {
+    // The blocks lie on whole dots, so smoothing changes nothing on paper; in the
+    // preview, which shrinks the page, it keeps thin lines from dropping out.
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRgb background = mostFrequentColour(picture);
+    painter.fillRect(QRect(topLeft, picture.size() * block), QColor(background));
+    for (int y = 0; y < picture.height(); ++y) {
+        int x = 0;
+        while (x < picture.width()) {
+            const QRgb colour = picture.pixel(x, y);
+            int end = x + 1;
+            while (end < picture.width() && picture.pixel(end, y) == colour) ++end;
+            if (colour != background) {
+                painter.fillRect(topLeft.x() + x * block, topLeft.y() + y * block,
+                                 (end - x) * block, block, QColor(colour));
+            }
+            x = end;
+        }
+    }
+}
+
+}  // namespace
+
+bool paintSheet(QPagedPaintDevice& device, const GraphSheet& sheet) {
+    QPainter painter;
+    if (!painter.begin(&device)) return false;
+    const PageGeometry page =
+        layoutPage(QSize(device.width(), device.height()), device.logicalDpiX());
+    paintBlocks(painter, sheet.picture, page.graph.topLeft(), page.block);
+    QFont font = toolkit::programFont();
+    font.setPointSizeF(kCaptionPointSize);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(page.caption, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                     sheet.caption.join(u'\n'));
+    return painter.end();
+}
+
+std::optional<QString> printSheet(QPrinter& printer, const GraphSheet& sheet) {
+    // The preview paints through an engine of its own; only Qt's PDF engine
+    // would write the file.
+    const bool intoFile = printer.outputFormat() == QPrinter::PdfFormat &&
+                          !printer.outputFileName().isEmpty() &&
+                          printer.paintEngine()->type() == QPaintEngine::Pdf;
+    if (!intoFile) {
+        if (paintSheet(printer, sheet) && printer.printerState() != QPrinter::Error)
+            return std::nullopt;
+        return QString::fromUtf8(texts::kPrinterFailed);
+    }
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setPageLayout(printer.pageLayout());
+    writer.setResolution(printer.resolution());
+    writer.setTitle(printer.docName());
+    writer.setCreator(printer.creator());
+    if (!paintSheet(writer, sheet)) return QString::fromUtf8(texts::kPageFailed);
+    buffer.close();
+    return writeFile(pdf, printer.outputFileName());
+}
+
+}  // namespace graphexport

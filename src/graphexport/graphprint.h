@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The printed page: the graph as exact blocks of printer dots, its caption below.
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QPagedPaintDevice;
+class QPrinter;
+
+namespace graphexport {
+
+/// What a page shows, taken when the print command starts.
+struct GraphSheet {
+    QImage picture;
+    QStringList caption;
+};
+
+/// Paints the sheet onto the one page of a printer or a PDF writer; false when
+/// the device cannot start or the painting fails.
+bool paintSheet(QPagedPaintDevice& device, const GraphSheet& sheet);
+
+/// Prints the sheet. Printed into a PDF file, the page is made in memory and
+/// written as writeFile does, so that a failure leaves an existing file whole.
+/// Returns the reason (German) when it fails.
+std::optional<QString> printSheet(QPrinter& printer, const GraphSheet& sheet);
+
+}  // namespace graphexport

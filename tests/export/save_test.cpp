@@ -1,0 +1,172 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Saving the graph: through Qt's file dialog at each size, the folders it
+// starts in, a cancel, and saves that fail and must leave everything as it was.
+// The failing saves name their file directly instead of through the dialog;
+// they fail for root too, who may write anything the permissions forbid.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QImage>
+#include <QLineEdit>
+#include <QMap>
+#include <QPushButton>
+#include <QTest>
+#include <optional>
+
+#include "export/exportfixture.h"
+#include "graphexport/savedialog.h"
+
+namespace {
+
+using exporttest::ExportTest;
+using exporttest::FileSizeLimit;
+using exporttest::MessageWatch;
+using exporttest::showsSurface;
+using exporttest::snapshot;
+
+struct DialogSeen {
+    QString folder;
+    QString fileName;
+    QStringList sizes;
+    int size = -1;
+};
+
+// Ctrl+S; in the dialog, notes what it offers, then picks `factor` and saves
+// under `path` (or cancels where there is none).
+DialogSeen saveThroughTheDialog(QWidget& window, int factor, const std::optional<QString>& path) {
+    DialogSeen seen;
+    windowtest::ModalWatch watch([&](QWidget& modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(&modal);
+        ASSERT_NE(dialog, nullptr);
+        auto* sizes = dialog->findChild<QComboBox*>(QStringLiteral("sizes"));
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(sizes, nullptr);
+        ASSERT_NE(name, nullptr);
+        EXPECT_TRUE(sizes->isVisible());
+        seen.folder = dialog->directory().absolutePath();
+        seen.fileName = name->text();
+        for (int i = 0; i < sizes->count(); ++i) seen.sizes.append(sizes->itemText(i));
+        seen.size = sizes->currentData().toInt();
+        if (!path) {
+            dialog->reject();
+            return;
+        }
+        sizes->setCurrentIndex(sizes->findData(factor));
+        name->setText(*path);
+        dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))
+            ->button(QDialogButtonBox::Save)
+            ->click();
+    });
+    // A closed modal window leaves no window active on this platform, where a
+    // desktop would activate its parent again.
+    EXPECT_TRUE(windowtest::showActive(window));
+    QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(watch.seen(), 1);
+    return seen;
+}
+
+TEST_F(ExportTest, SavedPngIsTheSurfaceWithEachPixelAnExactBlock) {
+    drawParabolaWithHelperPoints();
+    const QString pictures = QDir(home.path()).filePath(QStringLiteral("Pictures"));
+    const QString folder = QDir(home.path()).filePath(QStringLiteral("Arbeitsblatt"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (int factor = 1; factor <= graphexport::kLargestFactor; ++factor) {
+        const QString path = QDir(folder).filePath(QStringLiteral("graph%1.png").arg(factor));
+        MessageWatch messages;
+        const DialogSeen seen = saveThroughTheDialog(*w, factor, path);
+        // The pictures folder at first, after that the folder last used; the
+        // default name; the size last chosen.
+        EXPECT_EQ(seen.folder, factor == 1 ? pictures : folder);
+        EXPECT_EQ(seen.fileName, QStringLiteral("Kurvato-Grafik.png"));
+        EXPECT_EQ(seen.size, factor == 1 ? 1 : factor - 1);
+        EXPECT_EQ(seen.sizes, (QStringList{QString::fromUtf8("1× (301 × 301 Pixel)"),
+                                           QString::fromUtf8("2× (602 × 602 Pixel)"),
+                                           QString::fromUtf8("3× (903 × 903 Pixel)"),
+                                           QString::fromUtf8("4× (1204 × 1204 Pixel)")}));
+        EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(u' ').toStdString();
+        QImage saved;
+        ASSERT_TRUE(saved.load(path, "PNG")) << factor;
+        EXPECT_TRUE(showsSurface(saved, w->surface(), factor)) << factor;
+    }
+    // The chosen files and nothing else: no settings, no temporary file.
+    QStringList expected{QStringLiteral("Arbeitsblatt")};
+    for (int factor = 1; factor <= graphexport::kLargestFactor; ++factor)
+        expected.append(QStringLiteral("Arbeitsblatt/graph%1.png").arg(factor));
+    QStringList files = filesAtHome();
+    files.sort();
+    EXPECT_EQ(files, expected);
+}
+
+TEST_F(ExportTest, ANameWithoutSuffixGetsPngAndACancelWritesNothing) {
+    MessageWatch messages;
+    const DialogSeen cancelled = saveThroughTheDialog(*w, 1, std::nullopt);
+    EXPECT_EQ(cancelled.fileName, QStringLiteral("Kurvato-Grafik.png"));
+    EXPECT_TRUE(filesAtHome().isEmpty()) << filesAtHome().join(u' ').toStdString();
+    const QString path = QDir(home.path()).filePath(QStringLiteral("Pictures/Parabel ä"));
+    saveThroughTheDialog(*w, 2, path);
+    QImage saved;
+    ASSERT_TRUE(saved.load(path + QStringLiteral(".png"), "PNG"));
+    EXPECT_TRUE(showsSurface(saved, w->surface(), 2));
+    EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(u' ').toStdString();
+}
+
+TEST_F(ExportTest, AFailedSaveLeavesEverythingAsItWasAndSaysWhy) {
+    drawParabolaWithHelperPoints();
+    const QDir folder(home.path());
+    QFile existing(folder.filePath(QStringLiteral("alt.png")));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.write("the earlier picture");
+    existing.close();
+    QFile locked(folder.filePath(QStringLiteral("gesperrt.png")));
+    ASSERT_TRUE(locked.open(QIODevice::WriteOnly));
+    locked.write("a picture marked read-only");
+    locked.close();
+    ASSERT_TRUE(locked.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    QFile notAFolder(folder.filePath(QStringLiteral("Notizen")));
+    ASSERT_TRUE(notAFolder.open(QIODevice::WriteOnly));
+    notAFolder.close();
+    ASSERT_TRUE(folder.mkdir(QStringLiteral("Ordner.png")));
+
+    struct Case {
+        const char* name;
+        int factor;
+        std::optional<rlim_t> sizeLimit;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"Ordner.png", 1, std::nullopt, "Unter diesem Namen gibt es schon einen Ordner."},
+        {"gesperrt.png", 1, std::nullopt, "Die vorhandene Datei ist schreibgeschützt."},
+        {"Notizen/graph.png", 1, std::nullopt, "Den Ordner für diese Datei gibt es nicht."},
+        {"fehlt/graph.png", 1, std::nullopt, "Den Ordner für diese Datei gibt es nicht."},
+        {"alt.png", 4, rlim_t{64}, "Die Datei ließ sich nicht vollständig schreiben."},
+    };
+    for (const Case& c : cases) {
+        const QString path = folder.filePath(QString::fromUtf8(c.name));
+        commands->setFileChoice([&](QWidget&, const graphexport::SaveChoice&) {
+            return graphexport::SaveChoice{path, c.factor};
+        });
+        const QMap<QString, QByteArray> before = snapshot(folder.path());
+        MessageWatch messages;
+        {
+            std::optional<FileSizeLimit> limit;
+            ASSERT_TRUE(windowtest::showActive(*w));
+            if (c.sizeLimit) limit.emplace(*c.sizeLimit);
+            QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
+        }
+        QTest::qWait(20);
+        EXPECT_EQ(snapshot(folder.path()), before) << c.name;
+        ASSERT_EQ(messages.texts.size(), 1) << c.name;
+        const QString text = messages.texts.first();
+        EXPECT_TRUE(text.startsWith(QString::fromUtf8("Die Grafik wurde nicht gespeichert.\n\n"
+                                                      "Datei: ") +
+                                    path + u'\n' + QString::fromUtf8(c.reason)))
+            << text.toStdString();
+    }
+    EXPECT_TRUE(w->isVisible());
+}
+
+}  // namespace
