@@ -21,6 +21,13 @@ inline constexpr std::array<std::uint64_t, 2> kHalfPi{
     0xc4c6628b80dc1cd1u,
 };
 
+// 2/pi to 64 bits, and pi/2 as c1 + c2 + c3: c1 and c2 with 42 bits, so that
+// their products with an integer below 2^22 are exact.
+inline constexpr long double kTwoOverPiExtended = 0xa2f9836e4e44152ap-64L;
+inline constexpr long double kHalfPi1 = 0xc90fdaa221800000p-63L;
+inline constexpr long double kHalfPi2 = -0xb9ee59d9cd000000p-106L;
+inline constexpr long double kHalfPi3 = 0xa2e03707344a4094p-149L;
+
 // sin r = r + r z S(z) for z = r^2 <= (pi/4)^2: Chebyshev fit of S, coefficients
 // rounded to 64 bits, lowest degree first; error relative to sin r 2^-68.1.
 inline constexpr std::array<long double, 8> kSine{
