@@ -48,7 +48,7 @@ struct Reduced {
     bool negative;
 };
 
-// Payne–Hanek in integers, for pi/4 < |x| < 2^63. With |x| = m 2^-s (s in 1 ... 64),
+// Payne–Hanek in integers, for 0.78 < |x| < 2^63. With |x| = m 2^-s (s in 1 ... 64),
 // |x| 2/pi is m times the 256 leading bits of 2/pi, shifted: no bit of 2/pi above
 // the first is ever needed, because |x| 2/pi < 2^63. Truncating 2/pi costs less than
 // m 2^-256 2^-s <= 2^-192 in |x| 2/pi; the reduced argument of an extended value
@@ -56,8 +56,8 @@ struct Reduced {
 // closest of every binade by continued fractions), so the fraction keeps at least
 // 120 correct bits. It is rounded to the nearest integer, normalised to 128 bits
 // and multiplied by pi/2 to 128 bits; hi + lo then carries r with a relative error
-// below 2^-120, far under the last bit of any result. No step branches on the
-// data, since the quadrants and signs of successive arguments are unpredictable.
+// below 2^-120, far under the last bit of any result. Nothing branches on the
+// quadrant or a sign, which are unpredictable from one argument to the next.
 [[gnu::always_inline]] inline Reduced reduce(uint64_t m, unsigned biasedExponent) {
     const unsigned s = 16383u + 63u - biasedExponent;
 
@@ -111,10 +111,10 @@ struct Reduced {
             (quadrant + static_cast<unsigned>(roundsUp)) & 3u, roundsUp != 0};
 }
 
-// sin(hi + lo) = sin hi + lo cos hi to far below the last bit, since |lo| is at
-// most an ulp of hi. The tail hi z S(z) is at most 0.111 of the result and carries
-// five roundings of relative size 2^-64 (z, hi z, the last step of S, the product,
-// the sum with the lo term: S's higher terms are damped by z/6); with the
+// sin(hi + lo) = sin hi + lo cos hi to far below the last bit, since |lo| < 2^-63
+// and at most 2^-44 |hi|. Odd in hi and lo, as cosineKernel is even. The tail hi z S(z) is at most
+// 0.111 of the result and carries five roundings of relative size 2^-64 (z, hi z, the last step of
+// S, the product, the sum with the lo term: S's higher terms are damped by z/6); with the
 // polynomial's 2^-68.1 and the final rounding that bounds the error by 0.94 ulp.
 [[gnu::always_inline]] inline long double sineKernel(long double hi, long double lo) {
     const auto& c = trigtables::kSine;
@@ -165,7 +165,7 @@ long double sineOrCosine(long double x) {
     if (ax < kTiny) return kCosine ? 1.0L : x;
     if (ax <= kUnreduced) return kCosine ? cosineKernel(ax, 0.0L) : sineKernel(x, 0.0L);
 
-    const unsigned shift = kCosine ? 1u : 0u;
+    const unsigned quarterTurn = kCosine ? 1u : 0u;
     if (ax < kCodyWaiteLimit) {
         const long double shifted = x * trigtables::kTwoOverPiExtended + kRoundingShift;
         const long double k = shifted - kRoundingShift;
@@ -176,7 +176,7 @@ long double sineOrCosine(long double x) {
             const long double lo = ((t - hi) - p) - k * trigtables::kHalfPi3;
             uint64_t bits;
             std::memcpy(&bits, &shifted, sizeof bits);
-            const unsigned quadrant = (static_cast<unsigned>(bits) + shift) & 3u;
+            const unsigned quadrant = (static_cast<unsigned>(bits) + quarterTurn) & 3u;
             const long double v = (quadrant & 1u) != 0 ? cosineKernel(hi, lo) : sineKernel(hi, lo);
             return v * kSign[quadrant >> 1];
         }
@@ -188,7 +188,7 @@ long double sineOrCosine(long double x) {
     std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&x) + sizeof m,
                 sizeof signAndExponent);
     const Reduced r = reduce(m, signAndExponent & 0x7fffu);
-    const unsigned quadrant = (r.quadrant + shift) & 3u;
+    const unsigned quadrant = (r.quadrant + quarterTurn) & 3u;
     // sin is odd and cos even: the sign of x and of r matter only where they apply.
     const unsigned negative = kCosine ? 0u : static_cast<unsigned>(signAndExponent >> 15);
     const unsigned flip = (quadrant >> 1) ^ negative ^ ((r.negative ? 1u : 0u) & ~quadrant & 1u);
