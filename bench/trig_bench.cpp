@@ -50,20 +50,34 @@ long double libraryCosine(long double x) {
     return std::cos(x);
 }
 
-const std::vector<long double> kCurve = arguments(15.0L);
-const std::vector<long double> kUnreduced = arguments(0.78L);
-const std::vector<long double> kModerate = arguments(0x1p20L);
-const std::vector<long double> kHuge = hugeArguments();
+// Made when a benchmark first asks, so that the other benchmarks of the program
+// run with the memory they had before these were added.
+const std::vector<long double>& curve() {
+    static const std::vector<long double> values = arguments(15.0L);
+    return values;
+}
+const std::vector<long double>& unreduced() {
+    static const std::vector<long double> values = arguments(0.78L);
+    return values;
+}
+const std::vector<long double>& moderate() {
+    static const std::vector<long double> values = arguments(0x1p20L);
+    return values;
+}
+const std::vector<long double>& huge() {
+    static const std::vector<long double> values = hugeArguments();
+    return values;
+}
 
-BENCHMARK_CAPTURE(calls, sine_curve, plot::trig::sine, kCurve);
-BENCHMARK_CAPTURE(calls, sinl_curve, librarySine, kCurve);
-BENCHMARK_CAPTURE(calls, cosine_curve, plot::trig::cosine, kCurve);
-BENCHMARK_CAPTURE(calls, cosl_curve, libraryCosine, kCurve);
-BENCHMARK_CAPTURE(calls, sine_unreduced, plot::trig::sine, kUnreduced);
-BENCHMARK_CAPTURE(calls, sinl_unreduced, librarySine, kUnreduced);
-BENCHMARK_CAPTURE(calls, sine_moderate, plot::trig::sine, kModerate);
-BENCHMARK_CAPTURE(calls, sinl_moderate, librarySine, kModerate);
-BENCHMARK_CAPTURE(calls, sine_huge, plot::trig::sine, kHuge);
-BENCHMARK_CAPTURE(calls, sinl_huge, librarySine, kHuge);
+BENCHMARK_CAPTURE(calls, sine_curve, plot::trig::sine, curve());
+BENCHMARK_CAPTURE(calls, sinl_curve, librarySine, curve());
+BENCHMARK_CAPTURE(calls, cosine_curve, plot::trig::cosine, curve());
+BENCHMARK_CAPTURE(calls, cosl_curve, libraryCosine, curve());
+BENCHMARK_CAPTURE(calls, sine_unreduced, plot::trig::sine, unreduced());
+BENCHMARK_CAPTURE(calls, sinl_unreduced, librarySine, unreduced());
+BENCHMARK_CAPTURE(calls, sine_moderate, plot::trig::sine, moderate());
+BENCHMARK_CAPTURE(calls, sinl_moderate, librarySine, moderate());
+BENCHMARK_CAPTURE(calls, sine_huge, plot::trig::sine, huge());
+BENCHMARK_CAPTURE(calls, sinl_huge, librarySine, huge());
 
 }  // namespace
