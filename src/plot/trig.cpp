@@ -112,10 +112,11 @@ struct Reduced {
 }
 
 // sin(hi + lo) = sin hi + lo cos hi to far below the last bit, since |lo| < 2^-63
-// and at most 2^-44 |hi|. Odd in hi and lo, as cosineKernel is even. The tail hi z S(z) is at most
-// 0.111 of the result and carries five roundings of relative size 2^-64 (z, hi z, the last step of
-// S, the product, the sum with the lo term: S's higher terms are damped by z/6); with the
-// polynomial's 2^-68.1 and the final rounding that bounds the error by 0.94 ulp.
+// and |lo| <= 2^-44 |hi|; odd in hi and lo, as cosineKernel is even. The tail
+// hi z S(z) is at most 0.111 of the result and carries five roundings of relative
+// size 2^-64 (z, hi z, the last step of S, the product, the sum with the lo term;
+// S's higher terms are damped by z/6). With the polynomial's 2^-68.1, lo (1 - z/2)
+// for lo cos hi and the final rounding, the error stays below 0.97 ulp.
 [[gnu::always_inline]] inline long double sineKernel(long double hi, long double lo) {
     const auto& c = trigtables::kSine;
     const long double z = hi * hi;
@@ -127,10 +128,11 @@ struct Reduced {
     return hi + ((hi * z) * s + lo * (1.0L - 0.5L * z));
 }
 
-// cos(hi + lo) = cos hi - lo sin hi, sin hi taken as hi (1 - z/6). 1 - z/2 is formed exactly as w
-// plus the rounding error of w, so only z's rounding (at most 0.25 ulp of the result, which lies in
-// [0.70, 1]), the roundings of the tail z^2 C(z) (at most 0.016 of the result), the polynomial's
-// 2^-69.6 and the final rounding remain: below 0.9 ulp.
+// cos(hi + lo) = cos hi - lo sin hi, sin hi taken as hi (1 - z/6). 1 - z/2 is
+// formed exactly as w plus the rounding error of w, so only z's rounding (at most
+// 0.25 ulp of the result, which lies in [0.70, 1]), the roundings of the tail
+// z^2 C(z) (at most 0.016 of the result), the polynomial's 2^-69.6 and the final
+// rounding remain: at most 0.91 ulp.
 [[gnu::always_inline]] inline long double cosineKernel(long double hi, long double lo) {
     const auto& c = trigtables::kCosine;
     const long double z = hi * hi;
