@@ -75,7 +75,6 @@ TEST_P(RandomArguments, AreWithinOneUlpOfQuadPrecision) {
     double largestDifference = 0;
     for (int i = 0; i < kArgumentsPerShard; ++i) {
         const long double x = randomArgument(generator);
-        if (std::fabs(x) >= kLimit) continue;
         worst.add(x);
         const long double s = trig::sine(x), c = trig::cosine(x);
         differsFromLibrary += (s != std::sin(x)) + (c != std::cos(x));
