@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "plot/messages.h"
+#include "plot/trig.h"
 
 namespace plot {
 
@@ -56,18 +57,14 @@ Ext sqrt(Ext v) {
     return Ext::fromRaw(std::sqrt(v.value()));
 }
 
-namespace {
-constexpr long double kTrigLimit = 0x1p63L;
-}
-
 Ext sin(Ext v) {
-    if (std::fabs(v.value()) >= kTrigLimit) return Ext(0);
-    return Ext::fromRaw(std::sin(v.value()));
+    if (std::fabs(v.value()) >= trig::kLimit) return Ext(0);
+    return Ext::fromRaw(trig::sine(v.value()));
 }
 
 Ext cos(Ext v) {
-    if (std::fabs(v.value()) >= kTrigLimit) return Ext(0);
-    return Ext::fromRaw(std::cos(v.value()));
+    if (std::fabs(v.value()) >= trig::kLimit) return Ext(0);
+    return Ext::fromRaw(trig::cosine(v.value()));
 }
 
 }  // namespace plot

@@ -90,7 +90,8 @@ inline std::int32_t pixelOf(Ext v) {
 
 /// Square root; a negative argument is an invalid operation, -0 gives -0.
 Ext sqrt(Ext v);
-/// Sine and cosine; arguments of magnitude 2^63 or more give exactly 0.
+/// Sine and cosine; arguments of magnitude 2^63 or more give exactly 0, smaller ones
+/// the program's own functions of plot/trig.h, the same bits on every machine.
 Ext sin(Ext v);
 Ext cos(Ext v);
 

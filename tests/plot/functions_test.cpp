@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "plot/trig.h"
+
 namespace plot {
 namespace {
 
@@ -160,8 +162,8 @@ TEST(SineAndCosine, AreTheAmplitudeTimesTheFunctionOfTheProduct) {
     };
     for (const Case& c : cases) {
         const Ext a = Ext::fromRaw(c.a), b = Ext::fromRaw(c.b), x = Ext::fromRaw(c.x);
-        EXPECT_EQ((Sine{a, b}(x).value()), c.a * std::sin(c.b * c.x)) << c.x;
-        EXPECT_EQ((Cosine{a, b}(x).value()), c.a * std::cos(c.b * c.x)) << c.x;
+        EXPECT_EQ((Sine{a, b}(x).value()), c.a * trig::sine(c.b * c.x)) << c.x;
+        EXPECT_EQ((Cosine{a, b}(x).value()), c.a * trig::cosine(c.b * c.x)) << c.x;
     }
 }
 
@@ -178,8 +180,8 @@ TEST(SineAndCosine, ArgumentsOfMagnitudeTwoToThe63GiveZero) {
         {"b = 1E20 at x = 0", 1e20L, 0.0L, 0.0L, 1.0L},
         {"exactly 2^63", 1.0L, 0x1p63L, 0.0L, 0.0L},
         {"exactly -2^63", 1.0L, -0x1p63L, 0.0L, 0.0L},
-        {"just below 2^63", 1.0L, below, std::sin(below), std::cos(below)},
-        {"just above -2^63", -1.0L, below, std::sin(-below), std::cos(-below)},
+        {"just below 2^63", 1.0L, below, trig::sine(below), trig::cosine(below)},
+        {"just above -2^63", -1.0L, below, trig::sine(-below), trig::cosine(-below)},
     };
     for (const Case& c : cases) {
         const Ext a(1), b = Ext::fromRaw(c.b), x = Ext::fromRaw(c.x);
@@ -254,7 +256,7 @@ TEST(SineCosine, IsTheSineTermPlusTheCosineTerm) {
     const SineCosine f{Ext(1), Ext(1), Ext(1), Ext(1)};
     for (int i = 0; i <= 100; ++i) {
         const long double x = defaultSample(i);
-        EXPECT_EQ(f(Ext::fromRaw(x)).value(), std::sin(x) + std::cos(x)) << i;
+        EXPECT_EQ(f(Ext::fromRaw(x)).value(), trig::sine(x) + trig::cosine(x)) << i;
     }
     const SineCosine constant{Ext(3), Ext(0), Ext(2), Ext(0)};
     EXPECT_EQ(constant(Ext::fromRaw(-9.8L)), Ext(2));
