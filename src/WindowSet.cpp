@@ -18,6 +18,11 @@ void destroy(Window*& window) {
     window = nullptr;
 }
 
+graphexport::PolynomialControls mainPolynomial() {
+    const TMainProgram& w = *MainProgram;
+    return {*w.Lafunktion, {w.spx5, w.spx4, w.spx3, w.spx2, w.spx, w.spa}, *w.Button1, *w.Button2};
+}
+
 }  // namespace
 
 void createWindows() {
@@ -28,7 +33,7 @@ void createWindows() {
     anderefunktionen2 = new Tanderefunktionen2;
     anderepolynome = new Tanderepolynome;
     optionen = new Toptionen;
-    graphexport::attachGraphCommands(*MainProgram, *MainProgram->ksystem, *MainProgram->Lafunktion,
+    graphexport::attachGraphCommands(*MainProgram, *MainProgram->ksystem, mainPolynomial(),
                                      PlotState);
 }
 

@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeySequence>
-#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
@@ -47,13 +46,6 @@ QString firstFolder() {
     return !pictures.isEmpty() && QDir(pictures).exists() ? pictures : QDir::homePath();
 }
 
-QStringList captionOf(const plot::TPlotState& state, const QLabel& functionLabel) {
-    QStringList lines;
-    for (const std::string& line : pageCaption(state, toolkit::toUtf8(functionLabel.text())))
-        lines.append(toolkit::fromUtf8(line));
-    return lines;
-}
-
 void tellFailure(QWidget& parent, std::string_view what, const QString& where,
                  const QString& reason) {
     QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(),
@@ -73,11 +65,11 @@ void tellPrintFailure(QWidget& parent, const QPrinter& printer, const QString& r
 }  // namespace
 
 GraphCommands::GraphCommands(QWidget& window, toolkit::PaintBox& drawing,
-                             const QLabel& functionLabel, const plot::TPlotState& state)
+                             const PolynomialControls& polynomial, const plot::TPlotState& state)
     : QObject(&window),
       window_(window),
       drawing_(drawing),
-      functionLabel_(functionLabel),
+      shownFunction_(*new ShownFunction(*this, drawing.surface(), polynomial)),
       state_(state),
       menu_(new QMenu(&drawing)),
       fileChoice_(askWhereToSave),
@@ -137,7 +129,7 @@ void GraphCommands::save() {
 }
 
 void GraphCommands::print() {
-    const GraphSheet sheet{drawing_.image(), captionOf(state_, functionLabel_)};
+    const GraphSheet sheet{drawing_.image(), caption()};
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QFileInfo(QString::fromUtf8(texts::kDefaultFileName)).baseName());
     QPrintPreviewDialog preview(&printer, &window_);
@@ -148,9 +140,17 @@ void GraphCommands::print() {
     preview.exec();
 }
 
+QStringList GraphCommands::caption() const {
+    QStringList lines;
+    for (const std::string& line : pageCaption(state_, toolkit::toUtf8(shownFunction_.text())))
+        lines.append(toolkit::fromUtf8(line));
+    return lines;
+}
+
 GraphCommands& attachGraphCommands(QWidget& window, toolkit::PaintBox& drawing,
-                                   const QLabel& functionLabel, const plot::TPlotState& state) {
-    return *new GraphCommands(window, drawing, functionLabel, state);
+                                   const PolynomialControls& polynomial,
+                                   const plot::TPlotState& state) {
+    return *new GraphCommands(window, drawing, polynomial, state);
 }
 
 }  // namespace graphexport

@@ -8,15 +8,16 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 #include <utility>
 
 #include "graphexport/savedialog.h"
+#include "graphexport/shownfunction.h"
 #include "plot/plotstate.h"
 
 class QKeySequence;
-class QLabel;
 class QMenu;
 class QPoint;
 class QWidget;
@@ -35,8 +36,9 @@ public:
     using FileChoice =
         std::function<std::optional<SaveChoice>(QWidget& parent, const SaveChoice& suggestion)>;
 
-    /// Owned by `window`; the drawing, the label and the state must outlive it.
-    GraphCommands(QWidget& window, toolkit::PaintBox& drawing, const QLabel& functionLabel,
+    /// Owned by `window`; the drawing, the polynomial's controls and the state
+    /// must outlive it.
+    GraphCommands(QWidget& window, toolkit::PaintBox& drawing, const PolynomialControls& polynomial,
                   const plot::TPlotState& state);
 
     /// Puts the picture on the clipboard, exactly as the surface shows it.
@@ -45,6 +47,8 @@ public:
     void save();
     /// The print preview; from there Qt's print dialog prints the page.
     void print();
+    /// The lines the printed page shows under the graph.
+    QStringList caption() const;
 
     /// Replaces Qt's file dialog, where a test names the file itself.
     void setFileChoice(FileChoice choice) { fileChoice_ = std::move(choice); }
@@ -56,7 +60,7 @@ private:
 
     QWidget& window_;
     toolkit::PaintBox& drawing_;
-    const QLabel& functionLabel_;
+    const ShownFunction& shownFunction_;
     const plot::TPlotState& state_;
     QMenu* menu_;
     FileChoice fileChoice_;
@@ -66,8 +70,9 @@ private:
 };
 
 /// Attaches the three commands to the main window; `drawing` is its surface,
-/// `functionLabel` the label whose function text a printed page repeats.
+/// `polynomial` the controls whose function text a printed page repeats.
 GraphCommands& attachGraphCommands(QWidget& window, toolkit::PaintBox& drawing,
-                                   const QLabel& functionLabel, const plot::TPlotState& state);
+                                   const PolynomialControls& polynomial,
+                                   const plot::TPlotState& state);
 
 }  // namespace graphexport

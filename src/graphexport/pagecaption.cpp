@@ -26,8 +26,7 @@ std::optional<CoordinateWindow> shownWindow(const plot::TPlotState& state) {
     return CoordinateWindow{xmin, xmin + state.xlaenge, ymin, ymin + state.ylaenge};
 }
 
-std::vector<std::string> pageCaption(const plot::TPlotState& state,
-                                     std::string_view functionLabel) {
+std::vector<std::string> pageCaption(const plot::TPlotState& state, std::string_view functionText) {
     std::vector<std::string> lines;
     if (const std::optional<CoordinateWindow> window = shownWindow(state)) {
         lines.push_back("Koordinatensystem: xmin = " + plot::writeInteger(window->xmin) +
@@ -35,8 +34,8 @@ std::vector<std::string> pageCaption(const plot::TPlotState& state,
                         ", ymin = " + plot::writeInteger(window->ymin) +
                         ", ymax = " + plot::writeInteger(window->ymax));
     }
-    if (!functionLabel.empty() && !isMessage(functionLabel))
-        lines.push_back("Funktion: " + std::string(functionLabel));
+    if (!functionText.empty() && !isMessage(functionText))
+        lines.push_back("Funktion: " + std::string(functionText));
     return lines;
 }
 

@@ -27,8 +27,9 @@ struct CoordinateWindow {
 std::optional<CoordinateWindow> shownWindow(const plot::TPlotState& state);
 
 /// "Koordinatensystem: xmin = …, xmax = …, ymin = …, ymax = …" where there is a
-/// window, then "Funktion: …" where the function label shows a function text
-/// (UTF-8) rather than nothing or a message.
-std::vector<std::string> pageCaption(const plot::TPlotState& state, std::string_view functionLabel);
+/// window, then "Funktion: …" where `functionText` (UTF-8, what `Lafunktion`
+/// shows while the drawing shows the main polynomial's curve) is a function
+/// text rather than nothing or a message.
+std::vector<std::string> pageCaption(const plot::TPlotState& state, std::string_view functionText);
 
 }  // namespace graphexport

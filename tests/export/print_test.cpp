@@ -19,6 +19,7 @@
 #include <QTest>
 #include <optional>
 
+#include "Unit4.h"
 #include "export/exportfixture.h"
 
 namespace {
@@ -84,6 +85,8 @@ TEST_F(ExportTest, PrintedPageShowsTheGraphSharpAtAHundredthOfAnInchPerPixel) {
     EXPECT_TRUE(
         text.contains(QStringLiteral("Funktion: 0*x^5 + 0*x^4 + 0*x^3 + 1*x^2 + 0*x + 0*a")))
         << text.toStdString();
+    for (const QString& line : commands->caption())
+        EXPECT_TRUE(text.contains(line)) << line.toStdString();
 
     const QString rendered = QDir(home.path()).filePath(QStringLiteral("Blatt"));
     run(QStringLiteral("pdftoppm"),
@@ -101,6 +104,23 @@ TEST_F(ExportTest, PrintedPageShowsTheGraphSharpAtAHundredthOfAnInchPerPixel) {
     const QImage graph = page.copy(
         QRect(*corner, QSize(plot::Surface::kSize * kBlock, plot::Surface::kSize * kBlock)));
     EXPECT_TRUE(exporttest::showsSurface(graph, w->surface(), kBlock));
+}
+
+// The function dialogs draw without touching `Lafunktion`: after a sine drawn
+// over the polynomial, the sheet names the window and no function.
+TEST_F(ExportTest, APrintedSheetNamesNoFunctionItDoesNotShow) {
+    QTest::keyClick(w->spx2->editor(), Qt::Key_Up);
+    ASSERT_TRUE(windowtest::showActive(*anderefunktionen));
+    QTest::mouseClick(anderefunktionen->Button1, Qt::LeftButton);
+    anderefunktionen->close();
+    ASSERT_TRUE(windowtest::lafunktion().startsWith(QStringLiteral("0*x^5")));
+    const QString pdf = QDir(home.path()).filePath(QStringLiteral("Sinus.pdf"));
+    printThroughThePreview(*w, pdf);
+    const QString text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    EXPECT_TRUE(text.contains(
+        QStringLiteral("Koordinatensystem: xmin = -10, xmax = 10, ymin = -10, ymax = 10")))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Funktion"))) << text.toStdString();
 }
 
 TEST_F(ExportTest, APrintThatCannotBeWrittenSaysWhyAndLeavesAnEarlierFileWhole) {
