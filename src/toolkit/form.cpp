@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QMetaObject>
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
@@ -29,6 +30,16 @@ void centreOnScreen(QWidget& window) {
 
 bool hasFrame(const QWidget& window) {
     return window.frameGeometry().size() != window.geometry().size();
+}
+
+void restoreWhenMinimised(QWidget& dialog) {
+    // Queued: the window system finishes its change of state before the dialog undoes it.
+    QMetaObject::invokeMethod(
+        &dialog,
+        [&dialog] {
+            if (dialog.isVisible() && dialog.isMinimized()) dialog.showNormal();
+        },
+        Qt::QueuedConnection);
 }
 
 bool pressFocusedButton(const QWidget& window, const QKeyEvent& key) {

@@ -2,7 +2,7 @@
 // The base of every window: its name, a fixed client size, the program's font,
 // a place in the centre of the screen the first time it is shown (kept after),
 // Enter on a focused button pressing it, and, for a dialog, an Escape that
-// closes nothing.
+// closes nothing and no lasting minimised state.
 #pragma once
 
 #include <QDialog>
@@ -35,6 +35,11 @@ void centreOnScreen(QWidget& window);
 /// True once the window system has put its frame around the window: before that,
 /// the outer size is the client size.
 bool hasFrame(const QWidget& window);
+
+/// A dialog has no minimise button, yet some window managers (openbox) offer one on
+/// every dialog and keep it whatever the window asks for. A dialog minimised that way
+/// is shown again at once, unless it has been closed meanwhile.
+void restoreWhenMinimised(QWidget& dialog);
 
 /// Enter (Return or keypad Enter) on a focused push button of the window that is not
 /// its default presses it; a button that is a default, or an edit, keeps Qt's rule.
@@ -74,6 +79,11 @@ protected:
         if (awaitingFrame_ && event->type() == QEvent::Move && hasFrame(*this)) {
             awaitingFrame_ = false;
             centreOnScreen(*this);
+        }
+        if constexpr (std::is_base_of_v<QDialog, Base>) {
+            if (event->type() == QEvent::WindowStateChange && this->isMinimized()) {
+                restoreWhenMinimised(*this);
+            }
         }
         return Base::event(event);
     }

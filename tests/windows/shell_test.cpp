@@ -427,6 +427,34 @@ TEST_F(ShellTest, ClosedDialogReopensWhereItWas) {
     }
 }
 
+// A window manager may minimise a dialog through a button the dialog never asked for
+// (openbox offers one on every dialog): the dialog comes back where it was. The main
+// window has a minimise button and stays minimised.
+TEST_F(ShellTest, OnlyTheMainWindowStaysMinimised) {
+    for (const WindowRow& row : windowTable()) {
+        SCOPED_TRACE(row.name);
+        QWidget* window = row.window();
+        const bool isMain = window == MainProgram;
+        ASSERT_TRUE(showActive(*window));
+        const QPoint place = window->pos();
+        window->setWindowState(window->windowState() | Qt::WindowMinimized);
+        QTest::qWait(50);
+        EXPECT_EQ(window->isMinimized(), isMain);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(window->pos(), place);
+        window->setWindowState(Qt::WindowNoState);
+        window->hide();
+    }
+}
+
+TEST_F(ShellTest, ADialogClosedWhileMinimisedStaysClosed) {
+    ASSERT_TRUE(showActive(*anderefunktionen));
+    anderefunktionen->setWindowState(Qt::WindowMinimized);
+    anderefunktionen->close();
+    QTest::qWait(50);
+    EXPECT_FALSE(anderefunktionen->isVisible());
+}
+
 // Once an application's event loop has been told to end, no event loop of this
 // process runs again (each would return at once). So the end of the program is
 // tried in a child process, which reports by its exit status: 0 when the loop
