@@ -11,44 +11,41 @@ namespace toolkit {
 
 namespace {
 
-// The surface stores 0xRRGGBB; QImage's RGB32 expects 0xFFRRGGBB, and painters
-// onto targets with alpha copy the top byte as it stands, which would make the
-// drawing transparent there. So the image is a copy with the alpha byte set.
-constexpr std::uint32_t kOpaque = 0xFF000000u;
+// The surface keeps its pixels opaque (alpha byte 0xFF) in RGB32's layout, so
+// painters onto targets with alpha copy them as they stand.
+QImage viewOf(const plot::Surface& surface) {
+    constexpr int kBytesPerLine = plot::Surface::kSize * static_cast<int>(sizeof(std::uint32_t));
+    return QImage(reinterpret_cast<const uchar*>(surface.rgb32()), plot::Surface::kSize,
+                  plot::Surface::kSize, kBytesPerLine, QImage::Format_RGB32);
+}
 
 }  // namespace
 
 PaintBox::PaintBox(const plot::Surface& surface, QWidget* parent)
     : QWidget(parent),
       surface_(surface),
-      image_(plot::Surface::kSize, plot::Surface::kSize, QImage::Format_RGB32),
+      shown_(viewOf(surface)),
       shownGeneration_(surface.generation()) {
     setFixedSize(plot::Surface::kSize, plot::Surface::kSize);
     setCursor(Qt::CrossCursor);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    takeSurface();
+}
+
+QImage PaintBox::image() const {
+    return shown_.copy();
 }
 
 void PaintBox::refresh() {
     if (surface_.generation() != shownGeneration_) update();
 }
 
-void PaintBox::takeSurface() {
-    const plot::Colour* source = surface_.data();
-    for (int y = 0; y < plot::Surface::kSize; ++y) {
-        auto* line = reinterpret_cast<std::uint32_t*>(image_.scanLine(y));
-        for (int x = 0; x < plot::Surface::kSize; ++x) line[x] = kOpaque | *source++;
-    }
-    shownGeneration_ = surface_.generation();
-}
-
 void PaintBox::paintEvent(QPaintEvent*) {
-    if (surface_.generation() != shownGeneration_) takeSurface();
+    shownGeneration_ = surface_.generation();
     QPainter painter(this);
     // Without SmoothPixmapTransform a high-density screen scales nearest-neighbour.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(0, 0, image_);
+    painter.drawImage(0, 0, shown_);
 }
 
 void PaintBox::mouseMoveEvent(QMouseEvent* event) {

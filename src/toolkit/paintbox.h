@@ -22,7 +22,12 @@ public:
 
     const plot::Surface& surface() const { return surface_; }
 
-    /// Schedules a repaint if the surface has changed since it was last shown.
+    /// The picture as the paint box shows it now, 301 x 301 in Format_RGB32:
+    /// a copy of its own, unchanged by later drawing.
+    QImage image() const;
+
+    /// Schedules a repaint of the paint box alone if the surface has changed
+    /// since it was last shown.
     void refresh();
 
 signals:
@@ -36,10 +41,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    void takeSurface();
-
     const plot::Surface& surface_;
-    QImage image_;
+    // The surface's own memory seen as an image: nothing is copied to show it.
+    const QImage shown_;
     std::uint64_t shownGeneration_;
 };
 

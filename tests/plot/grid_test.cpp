@@ -16,6 +16,7 @@
 
 #include "plot/extended.h"
 #include "plot/mapping.h"
+#include "surfacepixels.h"
 
 namespace plot {
 namespace {
@@ -81,7 +82,7 @@ Outcome run(const TPlotState& s, Draw draw) {
     } catch (const ArithmeticError& e) {
         outcome.failure = e.kind();
     }
-    outcome.pixels.assign(surface.data(), surface.data() + Surface::kSize * Surface::kSize);
+    outcome.pixels = coloursOf(surface);
     return outcome;
 }
 

@@ -214,9 +214,9 @@ Expectation gridExpectation() {
             }
         }
         return [expected = std::move(expected)]() -> std::string {
-            const plot::Colour* shown = MainProgram->surface().data();
+            const std::uint32_t* shown = MainProgram->surface().rgb32();
             constexpr std::size_t kPixels = plot::Surface::kSize * plot::Surface::kSize;
-            if (std::equal(shown, shown + kPixels, expected.data())) return {};
+            if (std::equal(shown, shown + kPixels, expected.rgb32())) return {};
             return "\"&Hilfspunkte einblenden\" drew other pixels than the grid of " +
                    std::to_string(PlotState.hilfspunkte) + " divisions";
         };

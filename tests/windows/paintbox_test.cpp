@@ -93,6 +93,18 @@ TEST_F(PaintBoxTest, ShowsTheSurfacePixelForPixelAndOpaque) {
     EXPECT_EQ(after.pixel(150, 150), 0xFF000000u | kFace);
 }
 
+TEST_F(PaintBoxTest, ImageIsTheShownPictureAndKeepsIt) {
+    surface.setPixel(300, 300, 0x123456);
+    const QImage picture = box.image();
+    ASSERT_EQ(picture.size(), QSize(301, 301));
+    EXPECT_EQ(picture.format(), QImage::Format_RGB32);
+    EXPECT_EQ(picture, shown().convertToFormat(QImage::Format_RGB32));
+    surface.fill();
+    EXPECT_EQ(picture.pixel(300, 300), 0xFF123456u) << "later drawing reached the copy";
+    EXPECT_EQ(picture.pixel(0, 0), 0xFF000000u | kFace);
+    EXPECT_EQ(box.image().pixel(0, 0), 0xFFFFFFFFu);
+}
+
 TEST_F(PaintBoxTest, RepaintsOnlyAfterTheSurfaceChanged) {
     box.refresh();
     settle();
