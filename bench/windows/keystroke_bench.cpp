@@ -15,19 +15,11 @@
 
 #include "Unit1.h"
 #include "clearfloor.h"
-#include "plot/surface.h"
 #include "toolkit/spinedit.h"
 
 namespace {
 
-void bareSurfaceFill(benchmark::State& state) {
-    plot::Surface surface(plot::kWhite);
-    for (auto _ : state) {
-        surface.fill();
-        benchmark::ClobberMemory();
-    }
-}
-BENCHMARK(bareSurfaceFill)->Unit(benchmark::kMicrosecond);
+BENCHMARK(bench::bareClear)->Unit(benchmark::kMicrosecond);
 
 // The main window shown, as a user has it, with x^2 + x + 1 drawn, so that the
 // curve crosses the surface and leaves it at the top.

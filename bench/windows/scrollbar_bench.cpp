@@ -15,18 +15,8 @@
 #include "Unit1.h"
 #include "Unit6.h"
 #include "clearfloor.h"
-#include "plot/surface.h"
 
 namespace {
-
-void surfaceFill(benchmark::State& state) {
-    plot::Surface surface(plot::kWhite);
-    for (auto _ : state) {
-        surface.fill();
-        benchmark::ClobberMemory();
-    }
-}
-BENCHMARK(surfaceFill)->Unit(benchmark::kMicrosecond);
 
 // Both windows shown, as a user has them, and every coefficient away from 0, so
 // that no term of the polynomial is trivial.
