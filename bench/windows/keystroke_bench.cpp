@@ -40,14 +40,14 @@ void pressArrow(toolkit::SpinEdit& spin, bool up) {
     QApplication::sendEvent(spin.editor(), &key);
 }
 
-// The step and the repaint of the drawing alone.
+// The step and the repaint of the drawing alone: the paint box paints and
+// flushes its rectangle before the handler returns.
 void spinEditStep(benchmark::State& state) {
     toolkit::SpinEdit& spin = shownPolynomial();
     bool up = true;
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         pressArrow(spin, up);
-        MainProgram->ksystem->repaint();
         up = !up;
     }
     bench::reportInFills(state, start);

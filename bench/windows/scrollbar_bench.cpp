@@ -39,7 +39,6 @@ void barArrowStep(benchmark::State& state) {
     for (auto _ : state) {
         bar.triggerAction(up ? QAbstractSlider::SliderSingleStepAdd
                              : QAbstractSlider::SliderSingleStepSub);
-        MainProgram->ksystem->repaint();
         up = !up;
     }
     bench::reportInFills(state, start);
@@ -52,7 +51,6 @@ void berechnenClick(benchmark::State& state) {
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         anderepolynome->Button1->click();
-        MainProgram->ksystem->repaint();
     }
     bench::reportInFills(state, start);
 }

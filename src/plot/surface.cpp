@@ -50,7 +50,7 @@ void Surface::fill() noexcept {
 
 // Every pixel write comes here: a white pixel that takes another colour is
 // recorded, so that the next fill finds it.
-void Surface::store(std::size_t at, std::uint32_t stored) noexcept {
+inline void Surface::store(std::size_t at, std::uint32_t stored) noexcept {
     if (cleared_ && pixels_[at] == kStoredWhite && stored != kStoredWhite) {
         if (recordedCount_ == kRecordedPixels) {
             cleared_ = false;

@@ -1,8 +1,11 @@
 #include "toolkit/paintbox.h"
 
+#include <QBackingStore>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
+#include <QWindow>
 #include <cmath>
 
 #include "toolkit/application.h"
@@ -37,7 +40,33 @@ QImage PaintBox::image() const {
 }
 
 void PaintBox::refresh() {
-    if (surface_.generation() != shownGeneration_) update();
+    if (surface_.generation() == shownGeneration_) return;
+    if (!paintNow()) update();
+}
+
+// A repaint through the window's repaint manager would paint and flush every
+// widget that is waiting for it (the texts that the same keystroke changed,
+// and the group boxes under them); this one touches the paint box's own
+// rectangle of the window's backing store. Nothing overlaps the paint box and
+// it is opaque, so the rectangle is its picture alone.
+bool PaintBox::paintNow() {
+    QWidget* top = window();
+    QBackingStore* store = top->backingStore();
+    QWindow* handle = top->windowHandle();
+    if (!isVisible() || !updatesEnabled() || store == nullptr || handle == nullptr ||
+        !handle->isExposed() || store->size() != top->size()) {
+        return false;
+    }
+    const QPoint at = mapTo(top, QPoint());
+    const QRegion area(QRect(at, size()));
+    store->beginPaint(area);
+    {
+        QPainter painter(store->paintDevice());
+        render(&painter, at, QRegion(), {});
+    }
+    store->endPaint();
+    store->flush(area, handle);
+    return true;
 }
 
 void PaintBox::paintEvent(QPaintEvent*) {

@@ -26,8 +26,10 @@ public:
     /// a copy of its own, unchanged by later drawing.
     QImage image() const;
 
-    /// Schedules a repaint of the paint box alone if the surface has changed
-    /// since it was last shown.
+    /// If the surface has changed since it was last shown, shows it at once:
+    /// paints the paint box's rectangle alone and puts it on the screen, while
+    /// the other widgets' pending repaints wait for the event loop. Where the
+    /// window cannot be painted yet, schedules the repaint instead.
     void refresh();
 
 signals:
@@ -41,6 +43,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    bool paintNow();
+
     const plot::Surface& surface_;
     // The surface's own memory seen as an image: nothing is copied to show it.
     const QImage shown_;
