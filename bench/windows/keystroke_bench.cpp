@@ -2,8 +2,8 @@
 // into the spin edit's text, the change handler (function text, init, the 101
 // samples, the polyline) and the repaint. A held arrow repeats every 100 ms and
 // every typed character redraws, so a step must cost far less than a
-// millisecond. Read beside a bare clear of the surface measured in the same run
-// (counter "fills").
+// millisecond. Read beside the bare clear of the surface measured in the same
+// run (bench::bareClear; counter "fills" where the whole step is timed).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -15,6 +15,7 @@
 
 #include "Unit1.h"
 #include "clearfloor.h"
+#include "surfaceshown.h"
 #include "toolkit/spinedit.h"
 
 namespace {
@@ -40,17 +41,16 @@ void pressArrow(toolkit::SpinEdit& spin, bool up) {
     QApplication::sendEvent(spin.editor(), &key);
 }
 
-// The step and the repaint of the drawing alone: the paint box paints and
-// flushes its rectangle before the handler returns.
+// The step and the repaint of the drawing alone, as the paint box shows it
+// first when the event loop is back: its rectangle painted and flushed.
 void spinEditStep(benchmark::State& state) {
     toolkit::SpinEdit& spin = shownPolynomial();
     bool up = true;
-    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         pressArrow(spin, up);
+        bench::showSurface(state);
         up = !up;
     }
-    bench::reportInFills(state, start);
 }
 BENCHMARK(spinEditStep)->Unit(benchmark::kMicrosecond);
 

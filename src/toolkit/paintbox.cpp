@@ -1,6 +1,7 @@
 #include "toolkit/paintbox.h"
 
 #include <QBackingStore>
+#include <QMetaObject>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -40,8 +41,16 @@ QImage PaintBox::image() const {
 }
 
 void PaintBox::refresh() {
-    if (surface_.generation() == shownGeneration_) return;
-    if (!paintNow()) update();
+    if (surface_.generation() == shownGeneration_ || showPending_) return;
+    showPending_ = true;
+    // Posted at normal priority, it comes before the window's own update
+    // request, which Qt posts at low priority.
+    QMetaObject::invokeMethod(this, &PaintBox::showChanged, Qt::QueuedConnection);
+}
+
+void PaintBox::showChanged() {
+    showPending_ = false;
+    if (surface_.generation() != shownGeneration_ && !paintNow()) update();
 }
 
 // A repaint through the window's repaint manager would paint and flush every

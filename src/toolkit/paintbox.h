@@ -26,10 +26,10 @@ public:
     /// a copy of its own, unchanged by later drawing.
     QImage image() const;
 
-    /// If the surface has changed since it was last shown, shows it at once:
-    /// paints the paint box's rectangle alone and puts it on the screen, while
-    /// the other widgets' pending repaints wait for the event loop. Where the
-    /// window cannot be painted yet, schedules the repaint instead.
+    /// If the surface has changed since it was last shown, shows it as soon as
+    /// the event loop is back: the paint box's rectangle alone is painted and
+    /// put on the screen, before and apart from the other widgets' repaints.
+    /// Any number of calls in one handler show the surface once.
     void refresh();
 
 signals:
@@ -43,12 +43,14 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    void showChanged();
     bool paintNow();
 
     const plot::Surface& surface_;
     // The surface's own memory seen as an image: nothing is copied to show it.
     const QImage shown_;
     std::uint64_t shownGeneration_;
+    bool showPending_ = false;
 };
 
 }  // namespace toolkit
