@@ -73,33 +73,35 @@ StepRange<Int> stepsWithOffsetIn(const Walk& w, Int low, Int high) {
             floorDiv<Int>(twoRun * high + w.run, twoRise)};
 }
 
-/// Calls plotAt(major, minor) for every visible step, in order. Int is Wide
-/// for any endpoints, or std::int64_t when every endpoint coordinate lies
-/// within +-kNarrowLimit.
-template <class Int, class Plot>
-void walkVisible(const Walk& w, Plot&& plotAt) {
+/// The visible steps of a walk: `count` steps from step `first`, whose minor
+/// offset is `offset` with `remainder` left over (out of 2 * run); each step
+/// adds 2 * rise to the remainder and moves the minor coordinate on whenever
+/// the remainder reaches 2 * run.
+struct VisibleRun {
+    std::int64_t first;
+    std::int64_t count;
+    std::int64_t offset;
+    std::int64_t remainder;
+    friend constexpr bool operator==(const VisibleRun&, const VisibleRun&) = default;
+};
+
+/// The visible steps, none when count is 0. Int is Wide for any endpoints, or
+/// std::int64_t when every endpoint coordinate lies within +-kNarrowLimit.
+template <class Int>
+VisibleRun visibleRun(const Walk& w) {
     const StepRange<Int> major = visibleSteps<Int>(w.majorStart, w.majorSign);
     const StepRange<Int> minorCoord =
         visibleSteps<Int>(w.minorStart, w.minorSign == 0 ? 1 : w.minorSign);
     const StepRange<Int> minor = stepsWithOffsetIn<Int>(w, minorCoord.first, minorCoord.last);
     const Int first = std::max({Int{0}, major.first, minor.first});
     const Int last = std::min({Int{w.run} - 1, major.last, minor.last});
-    if (first > last) return;
+    if (first > last) return {0, 0, 0, 0};
 
     const Int twoRun = 2 * Int{w.run};
     const Int numerator = 2 * Int{w.rise} * first + w.run - 1;
-    auto offset = static_cast<std::int64_t>(numerator / twoRun);
-    auto remainder = static_cast<std::int64_t>(numerator % twoRun);
-    const auto twoRun64 = static_cast<std::int64_t>(twoRun);
-    const std::int64_t twoRise = 2 * w.rise;
-    for (auto k = static_cast<std::int64_t>(first); k <= static_cast<std::int64_t>(last); ++k) {
-        plotAt(w.majorStart + w.majorSign * k, w.minorStart + w.minorSign * offset);
-        remainder += twoRise;
-        if (remainder >= twoRun64) {
-            remainder -= twoRun64;
-            ++offset;
-        }
-    }
+    return {static_cast<std::int64_t>(first), static_cast<std::int64_t>(last - first + 1),
+            static_cast<std::int64_t>(numerator / twoRun),
+            static_cast<std::int64_t>(numerator % twoRun)};
 }
 
 }  // namespace plot::segmentwalk

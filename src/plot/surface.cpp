@@ -19,13 +19,9 @@ bool narrow(Point p) {
     return within(p.x) && within(p.y);
 }
 
-template <class Plot>
-void walkSegment(const Walk& w, bool narrowEnds, Plot&& plotAt) {
-    if (narrowEnds) {
-        segmentwalk::walkVisible<std::int64_t>(w, plotAt);
-    } else {
-        segmentwalk::walkVisible<segmentwalk::Wide>(w, plotAt);
-    }
+segmentwalk::VisibleRun visibleRunOf(const Walk& w, bool narrowEnds) {
+    return narrowEnds ? segmentwalk::visibleRun<std::int64_t>(w)
+                      : segmentwalk::visibleRun<segmentwalk::Wide>(w);
 }
 
 }  // namespace
@@ -62,27 +58,42 @@ inline void Surface::store(std::size_t at, std::uint32_t stored) noexcept {
 }
 
 // Along x when |dx| >= |dy| (a 45-degree segment gives the same pixels either
-// way), otherwise along y.
+// way), otherwise along y. The visible steps are walked by their index in the
+// pixel array: one step along the major axis, and one along the minor axis
+// whenever the remainder comes round.
 void Surface::segment(Point a, Point b) noexcept {
     const std::int64_t dx = std::int64_t{b.x} - a.x;
     const std::int64_t dy = std::int64_t{b.y} - a.y;
     if (dx == 0 && dy == 0) return;
-    bool drawn = false;
-    const std::uint32_t stored = kOpaque | pen_;
-    const auto colour = [&](std::int64_t x, std::int64_t y) {
-        store(index(static_cast<int>(x), static_cast<int>(y)), stored);
-        drawn = true;
-    };
-    const bool narrowEnds = narrow(a) && narrow(b);
     const std::int64_t adx = dx < 0 ? -dx : dx;
     const std::int64_t ady = dy < 0 ? -dy : dy;
-    if (adx >= ady) {
-        walkSegment(Walk{a.x, signOf(dx), a.y, signOf(dy), adx, ady}, narrowEnds, colour);
-    } else {
-        walkSegment(Walk{a.y, signOf(dy), a.x, signOf(dx), ady, adx}, narrowEnds,
-                    [&](std::int64_t y, std::int64_t x) { colour(x, y); });
+    const bool alongX = adx >= ady;
+    const Walk w = alongX ? Walk{a.x, signOf(dx), a.y, signOf(dy), adx, ady}
+                          : Walk{a.y, signOf(dy), a.x, signOf(dx), ady, adx};
+    const segmentwalk::VisibleRun run = visibleRunOf(w, narrow(a) && narrow(b));
+    if (run.count == 0) return;
+
+    const std::int64_t major = w.majorStart + w.majorSign * run.first;
+    const std::int64_t minor = w.minorStart + w.minorSign * run.offset;
+    const std::ptrdiff_t majorStep = alongX ? w.majorSign : w.majorSign * kSize;
+    const std::ptrdiff_t minorStep = alongX ? w.minorSign * kSize : w.minorSign;
+    auto at = static_cast<std::ptrdiff_t>(
+        alongX ? index(static_cast<int>(major), static_cast<int>(minor))
+               : index(static_cast<int>(minor), static_cast<int>(major)));
+    const std::uint32_t stored = kOpaque | pen_;
+    const std::int64_t twoRun = 2 * w.run;
+    const std::int64_t twoRise = 2 * w.rise;
+    std::int64_t remainder = run.remainder;
+    for (std::int64_t k = 0; k < run.count; ++k) {
+        store(static_cast<std::size_t>(at), stored);
+        at += majorStep;
+        remainder += twoRise;
+        if (remainder >= twoRun) {
+            remainder -= twoRun;
+            at += minorStep;
+        }
     }
-    if (drawn) ++generation_;
+    ++generation_;
 }
 
 void Surface::polyline(std::span<const Point> points) noexcept {

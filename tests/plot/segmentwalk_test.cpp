@@ -1,27 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The 64-bit walk taken for small endpoints visits exactly the steps of the
-// 128-bit walk that serves every endpoint.
+// The 64-bit walk taken for small endpoints finds exactly the visible steps of
+// the 128-bit walk that serves every endpoint.
 #include "plot/segmentwalk.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <random>
-#include <utility>
-#include <vector>
 
 namespace plot::segmentwalk {
-namespace {
 
-using Visited = std::vector<std::pair<std::int64_t, std::int64_t>>;
-
-template <class Int>
-Visited visited(const Walk& w) {
-    Visited steps;
-    walkVisible<Int>(
-        w, [&](std::int64_t major, std::int64_t minor) { steps.emplace_back(major, minor); });
-    return steps;
+void PrintTo(const VisibleRun& r, std::ostream* os) {
+    *os << "steps " << r.first << " + " << r.count << ", offset " << r.offset << " rest "
+        << r.remainder;
 }
+
+namespace {
 
 Walk walkOf(std::int64_t ax, std::int64_t ay, std::int64_t bx, std::int64_t by) {
     const auto sign = [](std::int64_t v) { return (v > 0) - (v < 0); };
@@ -33,7 +28,7 @@ Walk walkOf(std::int64_t ax, std::int64_t ay, std::int64_t bx, std::int64_t by) 
     return {ay, sign(dy), ax, sign(dx), ady, adx};
 }
 
-TEST(SegmentWalk, NarrowPathVisitsTheStepsOfTheWidePath) {
+TEST(SegmentWalk, NarrowPathFindsTheStepsOfTheWidePath) {
     constexpr std::int64_t kMax = kNarrowLimit - 1;
     struct Spread {
         const char* name;
@@ -68,11 +63,11 @@ TEST(SegmentWalk, NarrowPathVisitsTheStepsOfTheWidePath) {
             }
             if (c[0] == c[2] && c[1] == c[3]) continue;
             const Walk w = walkOf(c[0], c[1], c[2], c[3]);
-            const Visited narrow = visited<std::int64_t>(w);
-            ASSERT_EQ(narrow, visited<Wide>(w)) << spread.name << ": (" << c[0] << ", " << c[1]
-                                                << ") -> (" << c[2] << ", " << c[3] << ")";
+            const VisibleRun narrow = visibleRun<std::int64_t>(w);
+            ASSERT_EQ(narrow, visibleRun<Wide>(w)) << spread.name << ": (" << c[0] << ", " << c[1]
+                                                   << ") -> (" << c[2] << ", " << c[3] << ")";
             ++segments;
-            pixels += narrow.size();
+            pixels += static_cast<std::size_t>(narrow.count);
         }
     }
     EXPECT_GT(segments, 390000u);
