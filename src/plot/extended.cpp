@@ -28,7 +28,7 @@ Ext operator/(Ext a, Ext b) {
 // x87 unit does by default (nearest, ties to even) and, unlike a cast, without
 // switching its rounding mode twice; the inexact flag it may raise is read
 // nowhere.
-std::int64_t round64(Ext v) {
+std::int64_t round64Wide(Ext v) {
     if (!(v.value() >= -0x1p63L && v.value() < 0x1p63L - 0.5L))
         throw ArithmeticError(FailureKind::InvalidOperation);
     return std::llrint(v.value());
