@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Round against its definition over the whole range: the nearest integer,
-// ties to even (rintl), and a failure where that integer leaves 64 bits.
+// Round against its definition over the whole range, its fast path below 2^61
+// and the general one beyond: the nearest integer, ties to even (rintl), and a
+// failure where that integer leaves 64 bits.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -43,7 +44,9 @@ TEST(Round, AgreesWithNearestTiesToEvenAcrossEveryBinade) {
     }
     for (long double edge :
          {0x1p63L - 0.5L, 0x1p63L - 1.0L, -0x1p63L, -0x1p63L - 1.0L,
-          std::nextafter(0x1p63L - 0.5L, 0.0L), 0x1p62L + 0.5L, -0x1p62L - 0.5L}) {
+          std::nextafter(0x1p63L - 0.5L, 0.0L), 0x1p62L + 0.5L, -0x1p62L - 0.5L, 0x1p61L, -0x1p61L,
+          0x1p61L - 0.5L, -0x1p61L + 0.5L, std::nextafter(0x1p61L, 0.0L),
+          std::nextafter(-0x1p61L, 0.0L), 0.5L, -0.5L, 1.5L, -2.5L}) {
         EXPECT_EQ(rounded(edge), byDefinition(edge)) << edge;
     }
 }
