@@ -1,30 +1,46 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The floor every benchmark is read against: one bare clear of the surface,
-// the least work any redraw does.
+// the least work any redraw did before the fill learnt to whiten only what was
+// drawn: all 301 x 301 pixels set to white, row after row. (A surface's own
+// fill() now whitens its drawn pixels alone, so it is no floor any more.)
 #pragma once
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <cstdint>
 #include <limits>
+#include <memory>
 
 #include "plot/surface.h"
 
 namespace bench {
 
+/// Pixels the size and layout of a surface's, for the bare clear.
+using ClearedPixels = std::array<std::uint32_t, plot::Surface::kSize * plot::Surface::kSize>;
+
+inline void clearAll(ClearedPixels& pixels) {
+    pixels.fill(0xFF000000u | plot::kWhite);
+    benchmark::ClobberMemory();
+}
+
+/// The benchmark case bench/run reads every ratio against.
+inline void bareClear(benchmark::State& state) {
+    const auto pixels = std::make_unique<ClearedPixels>();
+    for (auto _ : state) clearAll(*pixels);
+}
+
 /// Seconds of one bare clear, the best of a few batches, measured once per run.
 inline double fillSeconds() {
     static const double seconds = [] {
-        plot::Surface surface(plot::kWhite);
+        const auto pixels = std::make_unique<ClearedPixels>();
         constexpr int kFills = 20000;
         double best = std::numeric_limits<double>::max();
         for (int batch = 0; batch < 5; ++batch) {
             const auto start = std::chrono::steady_clock::now();
-            for (int i = 0; i < kFills; ++i) {
-                surface.fill();
-                benchmark::ClobberMemory();
-            }
+            for (int i = 0; i < kFills; ++i) clearAll(*pixels);
             const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
             best = std::min(best, taken.count() / kFills);
         }

@@ -4,7 +4,7 @@
 // polyline of the command's function. Every keystroke in a spin edit and every
 // bar step runs one of them, so each should cost little more than the clear it
 // starts with; read beside a bare clear of the surface measured in the same run
-// (counter "fills"; the bare clear itself is the program's surfaceFill).
+// (counter "fills"; the bare clear itself is the program's bench::bareClear).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -48,14 +48,7 @@ TPlotState afterFailedWideSetUp(std::int32_t oldWidth, std::int32_t count) {
     return s;
 }
 
-void surfaceFill(benchmark::State& state) {
-    plot::Surface surface(plot::kWhite);
-    for (auto _ : state) {
-        surface.fill();
-        benchmark::ClobberMemory();
-    }
-}
-BENCHMARK(surfaceFill)->Unit(benchmark::kMicrosecond);
+BENCHMARK(bench::bareClear)->Unit(benchmark::kMicrosecond);
 
 void helperGrid(benchmark::State& state, TPlotState plotState) {
     plot::Surface surface(plot::kWhite);

@@ -1,15 +1,18 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The table bench/run prints: reads the benchmark and start-up results in the
-# folder given first (made with the number of repetitions given second).
+# The table bench/run prints: reads the benchmark, start-up and keystroke
+# results in the folder given first (made with the number of repetitions given
+# second), and says the load average given third, that of the run's start.
 import json
 import os
 import re
 import statistics
 import sys
 
-results, repetitions = sys.argv[1], sys.argv[2]
+results, repetitions, load_at_start = sys.argv[1], sys.argv[2], sys.argv[3]
 UNITS = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
-CLEAR = re.compile(r"^(bare)?[sS]urfaceFill$")
+CLEAR = re.compile(r"^bench::bareClear$")
+# The curve commands whose functions need no sine or cosine.
+PLAIN_CURVES = ("main_polynomial", "root", "polynomial7")
 
 
 def medians(path):
@@ -42,15 +45,24 @@ def duration(seconds):
     return f"{seconds * 1e6:.1f} µs"
 
 
+def within(factor, seconds, clear):
+    return f"≤ {factor}× clear", seconds <= factor * clear
+
+
 def engine_target(name, seconds, clear):
     if name.startswith("curveCommand/"):
-        return "≤ 2× clear", seconds <= 2 * clear
+        return within(1.0 if name.split("/", 1)[1] in PLAIN_CURVES else 1.5, seconds, clear)
     if name.startswith("helperGrid/"):
         return "≤ 1 s", seconds <= 1.0
     return "—", None
 
 
+WINDOW_FACTORS = {"spinEditStep": 5, "barArrowStep": 2.5, "berechnenClick": 2.5}
+
+
 def window_target(name, seconds, clear):
+    if name in WINDOW_FACTORS:
+        return within(WINDOW_FACTORS[name], seconds, clear)
     return "< 1 ms", seconds < 1e-3
 
 
@@ -80,7 +92,15 @@ for label, key, show in (("start-up to window mapped", "median_seconds", duratio
                           lambda kib: f"{kib / 1024:.1f} MiB")):
     ratio = kurvato[key] / minimal[key]
     rows.append((label, show(kurvato[key]), f"minimal {show(minimal[key])}", f"{ratio:.2f}",
-                 "≤ 1.3× minimal", "yes" if ratio <= 1.3 else "NO"))
+                 "≤ 1.25× minimal", "yes" if ratio <= 1.25 else "NO"))
+
+with open(os.path.join(results, "keystroke.json")) as f:
+    keystroke = json.load(f)
+kurvato = keystroke["kurvato"]["median_seconds"]
+minimal = keystroke["minimal"]["median_seconds"]
+rows.append(("keystroke to pixels on screen (Xvfb)", duration(kurvato),
+             f"minimal {duration(minimal)}", f"{kurvato / minimal:.2f}", "≤ 1.3× minimal",
+             "yes" if kurvato <= 1.3 * minimal else "NO"))
 
 header = ("case", "median", "against", "ratio", "target", "met")
 widths = [max(len(str(row[i])) for row in rows + [header]) for i in range(len(header))]
@@ -91,7 +111,9 @@ def line(cells):
 
 
 print(f"{context['date']}, {context['num_cpus']} × {context['mhz_per_cpu']} MHz, "
-      f"benchmark repetitions {repetitions}, start-up runs {startup['runs']}")
+      f"load average {load_at_start} at the start, {os.getloadavg()[0]:.1f} at the end, "
+      f"benchmark repetitions {repetitions}, "
+      f"start-up runs {startup['runs']}, keystroke runs {keystroke['runs']}")
 print(line(header))
 print("|" + "|".join("-" * (w + 2) for w in widths) + "|")
 for row in rows:

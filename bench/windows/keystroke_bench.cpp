@@ -3,8 +3,8 @@
 // into the spin edit's text, the change handler (function text, init, the 101
 // samples, the polyline) and the repaint. A held arrow repeats every 100 ms and
 // every typed character redraws, so a step must cost far less than a
-// millisecond. Read beside a bare clear of the surface measured in the same run
-// (counter "fills").
+// millisecond. Read beside the bare clear of the surface measured in the same
+// run (bench::bareClear; counter "fills" where the whole step is timed).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -16,19 +16,12 @@
 
 #include "Unit1.h"
 #include "clearfloor.h"
-#include "plot/surface.h"
+#include "surfaceshown.h"
 #include "toolkit/spinedit.h"
 
 namespace {
 
-void bareSurfaceFill(benchmark::State& state) {
-    plot::Surface surface(plot::kWhite);
-    for (auto _ : state) {
-        surface.fill();
-        benchmark::ClobberMemory();
-    }
-}
-BENCHMARK(bareSurfaceFill)->Unit(benchmark::kMicrosecond);
+BENCHMARK(bench::bareClear)->Unit(benchmark::kMicrosecond);
 
 // The main window shown, as a user has it, with x^2 + x + 1 drawn, so that the
 // curve crosses the surface and leaves it at the top.
@@ -49,17 +42,16 @@ void pressArrow(toolkit::SpinEdit& spin, bool up) {
     QApplication::sendEvent(spin.editor(), &key);
 }
 
-// The step and the repaint of the drawing alone.
+// The step and the repaint of the drawing alone, as the paint box shows it
+// first when the event loop is back: its rectangle painted and flushed.
 void spinEditStep(benchmark::State& state) {
     toolkit::SpinEdit& spin = shownPolynomial();
     bool up = true;
-    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         pressArrow(spin, up);
-        MainProgram->ksystem->repaint();
+        bench::showSurface(state);
         up = !up;
     }
-    bench::reportInFills(state, start);
 }
 BENCHMARK(spinEditStep)->Unit(benchmark::kMicrosecond);
 

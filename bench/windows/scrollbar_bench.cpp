@@ -2,7 +2,7 @@
 // One move of a coefficient bar in the polynomial dialog, through the real
 // widgets: the canonical text written into the edit, the eight texts read,
 // init, the 101 samples, the polyline and the repaint of the drawing. Read
-// beside a bare clear of the surface measured in the same run (counter "fills"):
+// beside the bare clear of the surface that bench/run takes from the same run:
 // a held arrow repeats every 50 ms, so a bar change must stay far below that.
 #include <benchmark/benchmark.h>
 
@@ -10,24 +10,13 @@
 #include <QCoreApplication>
 #include <QScrollBar>
 #include <algorithm>
-#include <chrono>
 #include <limits>
 
 #include "Unit1.h"
 #include "Unit6.h"
-#include "clearfloor.h"
-#include "plot/surface.h"
+#include "surfaceshown.h"
 
 namespace {
-
-void surfaceFill(benchmark::State& state) {
-    plot::Surface surface(plot::kWhite);
-    for (auto _ : state) {
-        surface.fill();
-        benchmark::ClobberMemory();
-    }
-}
-BENCHMARK(surfaceFill)->Unit(benchmark::kMicrosecond);
 
 // Both windows shown, as a user has them, and every coefficient away from 0, so
 // that no term of the polynomial is trivial.
@@ -46,26 +35,22 @@ void barArrowStep(benchmark::State& state) {
     setUpDialog(3);
     QScrollBar& bar = *anderepolynome->ScrollBar4;
     bool up = true;
-    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         bar.triggerAction(up ? QAbstractSlider::SliderSingleStepAdd
                              : QAbstractSlider::SliderSingleStepSub);
-        MainProgram->ksystem->repaint();
+        bench::showSurface(state);
         up = !up;
     }
-    bench::reportInFills(state, start);
 }
 BENCHMARK(barArrowStep)->Unit(benchmark::kMicrosecond);
 
 // The same command from "&Berechnen", without the bar and the text in front of it.
 void berechnenClick(benchmark::State& state) {
     setUpDialog(3);
-    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         anderepolynome->Button1->click();
-        MainProgram->ksystem->repaint();
+        bench::showSurface(state);
     }
-    bench::reportInFills(state, start);
 }
 BENCHMARK(berechnenClick)->Unit(benchmark::kMicrosecond);
 

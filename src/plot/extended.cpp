@@ -43,13 +43,16 @@ Ext operator/(Ext a, Ext b) {
     return Ext::checked(a.v_ / b.v_);
 }
 
-// rintl rounds as nearbyintl does (nearest, ties to even) but may raise the
-// inexact flag, which nothing here reads; nearbyintl saves and restores the
-// whole floating-point environment to avoid that, at ten times the cost.
-std::int64_t round64(Ext v) {
-    const long double r = std::rintl(v.value());
-    if (r < -0x1p63L || r >= 0x1p63L) throw ArithmeticError(FailureKind::InvalidOperation);
-    return static_cast<std::int64_t>(r);
+// The values whose nearest integer (ties to even) lies in [-2^63, 2^63) are
+// exactly those in [-2^63, 2^63 - 1/2): 2^63 - 1/2 itself rounds up to 2^63,
+// and below -2^63 the next value is -2^63 - 1. llrintl rounds them as the
+// x87 unit does by default (nearest, ties to even) and, unlike a cast, without
+// switching its rounding mode twice; the inexact flag it may raise is read
+// nowhere.
+std::int64_t round64Wide(Ext v) {
+    if (!(v.value() >= -0x1p63L && v.value() < 0x1p63L - 0.5L))
+        throw ArithmeticError(FailureKind::InvalidOperation);
+    return std::llrint(v.value());
 }
 
 Ext sqrt(Ext v) {

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 
@@ -76,9 +77,25 @@ private:
     long double v_ = 0.0L;
 };
 
+/// Round for any magnitude; round64 takes this path beyond 2^61.
+std::int64_t round64Wide(Ext v);
+
 /// Round: to the nearest integer, ties to even, as a signed 64-bit integer;
 /// outside that range it is an invalid operation.
-std::int64_t round64(Ext v);
+inline std::int64_t round64(Ext v) {
+    // Below 2^61 in magnitude, adding 1.5 * 2^63 leaves a sum in [2^63, 2^64),
+    // where the spacing of the values is 1: the addition itself rounds to the
+    // nearest integer, ties to even, and the significand is that sum. No call,
+    // and no switch of the x87 rounding mode as a cast would make.
+    constexpr long double kShift = 0x1.8p63L;
+    if (v.value() > -0x1p61L && v.value() < 0x1p61L) {
+        const long double sum = v.value() + kShift;
+        std::uint64_t significand;
+        std::memcpy(&significand, &sum, sizeof significand);
+        return static_cast<std::int64_t>(significand - 0xC000000000000000u);
+    }
+    return round64Wide(v);
+}
 
 /// A pixel coordinate: the low 32 bits of a rounded value, as signed 32 bits.
 constexpr std::int32_t lowBits32(std::int64_t v) noexcept {

@@ -1,13 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "plot/functions.h"
 
+#include <cmath>
+
 namespace plot {
 
 namespace {
 
+// A polynomial is a chain of + and * on finite operands. Its first failing
+// operation overflows (a NaN needs an infinite operand), and a value that is
+// infinite or NaN stays so through every later + and *. So one check at the
+// end fails exactly when a check of every operation would, with the same
+// kind, and the chain can stay in the floating-point registers.
+Ext chainEnd(long double v) {
+    if (!std::isfinite(v)) [[unlikely]]
+        throw ArithmeticError(FailureKind::Overflow);
+    return Ext::fromRaw(v);
+}
+
 // The coefficient times x, once per degree, from the left.
-Ext term(Ext coefficient, Ext x, int degree) {
-    Ext t = coefficient;
+long double term(long double coefficient, long double x, int degree) {
+    long double t = coefficient;
     for (int i = 0; i < degree; ++i) t = t * x;
     return t;
 }
@@ -16,11 +29,11 @@ Ext term(Ext coefficient, Ext x, int degree) {
 template <std::size_t N>
 Ext descendingSum(const std::array<Ext, N>& c, Ext x) {
     constexpr int kDegree = static_cast<int>(N) - 1;
-    Ext sum = term(c[0], x, kDegree);
+    long double sum = term(c[0].value(), x.value(), kDegree);
     for (int degree = kDegree - 1; degree >= 1; --degree) {
-        sum = sum + term(c[static_cast<std::size_t>(kDegree - degree)], x, degree);
+        sum = sum + term(c[static_cast<std::size_t>(kDegree - degree)].value(), x.value(), degree);
     }
-    return sum + c[N - 1];
+    return chainEnd(sum + c[N - 1].value());
 }
 
 }  // namespace

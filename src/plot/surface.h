@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -24,6 +25,9 @@ struct Point {
 class Surface {
 public:
     static constexpr int kSize = 301;
+    /// How many pixels a fill whitens one by one; a surface with more drawn
+    /// since its last full clear is cleared whole.
+    static constexpr std::size_t kRecordedPixels = 16384;
 
     /// A surface never drawn on shows `background` (the panel's face colour).
     explicit Surface(Colour background);
@@ -39,17 +43,28 @@ public:
     void polyline(std::span<const Point> points) noexcept;
     void setPixel(std::int32_t x, std::int32_t y, Colour c) noexcept;
 
-    Colour pixel(int x, int y) const noexcept { return pixels_[index(x, y)]; }
-    const Colour* data() const noexcept { return pixels_.data(); }
+    Colour pixel(int x, int y) const noexcept { return pixels_[index(x, y)] & ~kOpaque; }
+    /// The pixels as QImage::Format_RGB32 lays them out, so a view can show
+    /// this memory as it stands: row by row, kSize words a row, each 0xFFRRGGBB.
+    const std::uint32_t* rgb32() const noexcept { return pixels_.data(); }
     /// Bumped by every change, so a view knows when to repaint.
     std::uint64_t generation() const noexcept { return generation_; }
 
 private:
+    static constexpr std::uint32_t kOpaque = 0xFF000000u;
+    static constexpr std::uint32_t kStoredWhite = kOpaque | kWhite;
+
     static constexpr std::size_t index(int x, int y) noexcept {
         return static_cast<std::size_t>(y) * kSize + static_cast<std::size_t>(x);
     }
+    void store(std::size_t at, std::uint32_t stored) noexcept;
 
-    std::array<Colour, kSize * kSize> pixels_;
+    std::array<std::uint32_t, kSize * kSize> pixels_;
+    // Every pixel that is not white since the last full clear, each once;
+    // meaningful only while cleared_ holds and recordedCount_ <= kRecordedPixels.
+    std::array<std::uint32_t, kRecordedPixels> recorded_;
+    std::size_t recordedCount_ = 0;
+    bool cleared_ = false;  // every pixel not in recorded_ is white
     Colour pen_ = kBlack;
     std::uint64_t generation_ = 0;
 };

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/paintbox.h"
 
+#include <QBackingStore>
+#include <QMetaObject>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
+#include <QWindow>
 #include <cmath>
 
 #include "toolkit/application.h"
@@ -12,17 +16,12 @@ namespace toolkit {
 
 namespace {
 
-// The surface stores 0xRRGGBB; QImage's RGB32 expects 0xFFRRGGBB, and painters
-// onto targets with alpha copy the top byte as it stands, which would make the
-// drawing transparent there. So the image is a copy with the alpha byte set.
-constexpr std::uint32_t kOpaque = 0xFF000000u;
-
-void copySurface(const plot::Surface& surface, QImage& image) {
-    const plot::Colour* source = surface.data();
-    for (int y = 0; y < plot::Surface::kSize; ++y) {
-        auto* line = reinterpret_cast<std::uint32_t*>(image.scanLine(y));
-        for (int x = 0; x < plot::Surface::kSize; ++x) line[x] = kOpaque | *source++;
-    }
+// The surface keeps its pixels opaque (alpha byte 0xFF) in RGB32's layout, so
+// painters onto targets with alpha copy them as they stand.
+QImage viewOf(const plot::Surface& surface) {
+    constexpr int kBytesPerLine = plot::Surface::kSize * static_cast<int>(sizeof(std::uint32_t));
+    return QImage(reinterpret_cast<const uchar*>(surface.rgb32()), plot::Surface::kSize,
+                  plot::Surface::kSize, kBytesPerLine, QImage::Format_RGB32);
 }
 
 }  // namespace
@@ -30,36 +29,62 @@ void copySurface(const plot::Surface& surface, QImage& image) {
 PaintBox::PaintBox(const plot::Surface& surface, QWidget* parent)
     : QWidget(parent),
       surface_(surface),
-      image_(plot::Surface::kSize, plot::Surface::kSize, QImage::Format_RGB32),
+      shown_(viewOf(surface)),
       shownGeneration_(surface.generation()) {
     setFixedSize(plot::Surface::kSize, plot::Surface::kSize);
     setCursor(Qt::CrossCursor);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    takeSurface();
-}
-
-void PaintBox::refresh() {
-    if (surface_.generation() != shownGeneration_) update();
 }
 
 QImage PaintBox::image() const {
-    QImage shown(plot::Surface::kSize, plot::Surface::kSize, QImage::Format_RGB32);
-    copySurface(surface_, shown);
-    return shown;
+    return shown_.copy();
 }
 
-void PaintBox::takeSurface() {
-    copySurface(surface_, image_);
-    shownGeneration_ = surface_.generation();
+void PaintBox::refresh() {
+    if (surface_.generation() == shownGeneration_ || showPending_) return;
+    showPending_ = true;
+    // Posted at normal priority, it comes before the window's own update
+    // request, which Qt posts at low priority.
+    QMetaObject::invokeMethod(this, &PaintBox::showChanged, Qt::QueuedConnection);
+}
+
+void PaintBox::showChanged() {
+    showPending_ = false;
+    if (surface_.generation() != shownGeneration_ && !paintNow()) update();
+}
+
+// A repaint through the window's repaint manager would paint and flush every
+// widget that is waiting for it (the texts that the same keystroke changed,
+// and the group boxes under them); this one touches the paint box's own
+// rectangle of the window's backing store. Nothing overlaps the paint box and
+// it is opaque, so the rectangle is its picture alone.
+bool PaintBox::paintNow() {
+    QWidget* top = window();
+    QBackingStore* store = top->backingStore();
+    QWindow* handle = top->windowHandle();
+    if (!isVisible() || !updatesEnabled() || store == nullptr || handle == nullptr ||
+        !handle->isExposed() || store->size() != top->size()) {
+        return false;
+    }
+    const QPoint at = mapTo(top, QPoint());
+    const QRegion area(QRect(at, size()));
+    store->beginPaint(area);
+    {
+        QPainter painter(store->paintDevice());
+        render(&painter, at, QRegion(), {});
+    }
+    store->endPaint();
+    store->flush(area, handle);
+    return true;
 }
 
 void PaintBox::paintEvent(QPaintEvent*) {
-    if (surface_.generation() != shownGeneration_) takeSurface();
+    shownGeneration_ = surface_.generation();
     QPainter painter(this);
     // Without SmoothPixmapTransform a high-density screen scales nearest-neighbour.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(0, 0, image_);
+    painter.drawImage(0, 0, shown_);
 }
 
 void PaintBox::mouseMoveEvent(QMouseEvent* event) {

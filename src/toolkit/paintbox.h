@@ -23,11 +23,15 @@ public:
 
     const plot::Surface& surface() const { return surface_; }
 
-    /// Schedules a repaint if the surface has changed since it was last shown.
-    void refresh();
-
-    /// A copy of what the paint box shows: the surface as it stands now, opaque.
+    /// The picture as the paint box shows it now, 301 x 301 in Format_RGB32:
+    /// a copy of its own, unchanged by later drawing.
     QImage image() const;
+
+    /// If the surface has changed since it was last shown, shows it as soon as
+    /// the event loop is back: the paint box's rectangle alone is painted and
+    /// put on the screen, before and apart from the other widgets' repaints.
+    /// Any number of calls in one handler show the surface once.
+    void refresh();
 
 signals:
     /// Pointer moved to pixel (x, y) of the surface; also outside it while a
@@ -40,11 +44,14 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    void takeSurface();
+    void showChanged();
+    bool paintNow();
 
     const plot::Surface& surface_;
-    QImage image_;
+    // The surface's own memory seen as an image: nothing is copied to show it.
+    const QImage shown_;
     std::uint64_t shownGeneration_;
+    bool showPending_ = false;
 };
 
 }  // namespace toolkit

@@ -17,6 +17,7 @@
 
 #include "plot/extended.h"
 #include "plot/mapping.h"
+#include "surfacepixels.h"
 
 namespace plot {
 namespace {
@@ -82,7 +83,7 @@ Outcome run(const TPlotState& s, Draw draw) {
     } catch (const ArithmeticError& e) {
         outcome.failure = e.kind();
     }
-    outcome.pixels.assign(surface.data(), surface.data() + Surface::kSize * Surface::kSize);
+    outcome.pixels = coloursOf(surface);
     return outcome;
 }
 

@@ -176,7 +176,7 @@ protected:
         const Pixels pixels = reference(a, b);
         for (Point p : pixels) expected_.setPixel(p.x, p.y, kBlack);
         lastEmpty_ = pixels.empty();
-        if (std::memcmp(drawn_.data(), expected_.data(), kBytes) != 0) {
+        if (std::memcmp(drawn_.rgb32(), expected_.rgb32(), kBytes) != 0) {
             return testing::AssertionFailure()
                    << testing::PrintToString(a) << " -> " << testing::PrintToString(b)
                    << "\n drawn: " << testing::PrintToString(drawnPixels(drawn_))
@@ -193,7 +193,7 @@ protected:
 
 private:
     static constexpr std::size_t kBytes =
-        std::size_t{Surface::kSize} * Surface::kSize * sizeof(Colour);
+        std::size_t{Surface::kSize} * Surface::kSize * sizeof(std::uint32_t);
     Surface drawn_{kWhite};
     Surface expected_{kWhite};
     bool lastEmpty_ = true;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <ostream>
 #include <vector>
 
@@ -34,6 +35,16 @@ inline Pixels pixelsNot(const Surface& surface, Colour background) {
         }
     }
     return pixels;
+}
+
+/// Every pixel's colour, row by row.
+inline std::vector<Colour> coloursOf(const Surface& surface) {
+    std::vector<Colour> colours;
+    colours.reserve(std::size_t{Surface::kSize} * Surface::kSize);
+    for (int y = 0; y < Surface::kSize; ++y) {
+        for (int x = 0; x < Surface::kSize; ++x) colours.push_back(surface.pixel(x, y));
+    }
+    return colours;
 }
 
 inline Pixels drawnPixels(const Surface& surface) {

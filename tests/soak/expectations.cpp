@@ -178,16 +178,18 @@ Expectation gridExpectation() {
         if (spinEditing(QApplication::focusWidget())) return {};
         return [before = MainProgram->surface(),
                 enabled = MainProgram->Button2->isEnabled()]() -> std::string {
-            const plot::Colour* shown = MainProgram->surface().data();
+            const plot::Surface& shown = MainProgram->surface();
             constexpr std::size_t kPixels = plot::Surface::kSize * plot::Surface::kSize;
-            const plot::Colour* was = before.data();
             if (!enabled) {
-                if (std::equal(shown, shown + kPixels, was)) return {};
+                if (std::equal(shown.rgb32(), shown.rgb32() + kPixels, before.rgb32())) return {};
                 return "\"&Hilfspunkte einblenden\" changed the picture while disabled";
             }
-            for (std::size_t i = 0; i < kPixels; ++i) {
-                if (shown[i] != was[i] && shown[i] != plot::kBlue)
-                    return "\"&Hilfspunkte einblenden\" drew something else than helper points";
+            for (int y = 0; y < plot::Surface::kSize; ++y) {
+                for (int x = 0; x < plot::Surface::kSize; ++x) {
+                    const plot::Colour now = shown.pixel(x, y);
+                    if (now != before.pixel(x, y) && now != plot::kBlue)
+                        return "\"&Hilfspunkte einblenden\" drew something else than helper points";
+                }
             }
             return {};
         };

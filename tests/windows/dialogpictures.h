@@ -52,7 +52,7 @@ inline QString foreignSeparator() {
 using Picture = std::vector<plot::Colour>;
 
 inline Picture pictureOf(const plot::Surface& surface) {
-    return Picture(surface.data(), surface.data() + plot::Surface::kSize * plot::Surface::kSize);
+    return plot::coloursOf(surface);
 }
 
 inline Picture shownPicture() {

@@ -7,6 +7,7 @@
 
 #include <QEvent>
 #include <QImage>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -29,6 +30,43 @@ protected:
         if (event->type() == QEvent::Paint) ++paints;
         return false;
     }
+};
+
+// A window that knows when it is repainting its widgets as one.
+class SyncingWindow : public QWidget {
+public:
+    bool syncing = false;
+
+protected:
+    bool event(QEvent* event) override {
+        if (event->type() != QEvent::UpdateRequest) return QWidget::event(event);
+        syncing = true;
+        const bool handled = QWidget::event(event);
+        syncing = false;
+        return handled;
+    }
+};
+
+// Names the watched widgets in the order they are painted, and whether the
+// window was repainting all its pending widgets at the time.
+class PaintOrder : public QObject {
+public:
+    PaintOrder(const SyncingWindow& window, QStringList& painted)
+        : window_(window), painted_(painted) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            const QString name =
+                qobject_cast<QLabel*>(watched) ? QStringLiteral("label") : QStringLiteral("box");
+            painted_.push_back(window_.syncing ? name + QStringLiteral(" with the window") : name);
+        }
+        return false;
+    }
+
+private:
+    const SyncingWindow& window_;
+    QStringList& painted_;
 };
 
 class PaintBoxTest : public ::testing::Test {
@@ -94,6 +132,18 @@ TEST_F(PaintBoxTest, ShowsTheSurfacePixelForPixelAndOpaque) {
     EXPECT_EQ(after.pixel(150, 150), 0xFF000000u | kFace);
 }
 
+TEST_F(PaintBoxTest, ImageIsTheShownPictureAndKeepsIt) {
+    surface.setPixel(300, 300, 0x123456);
+    const QImage picture = box.image();
+    ASSERT_EQ(picture.size(), QSize(301, 301));
+    EXPECT_EQ(picture.format(), QImage::Format_RGB32);
+    EXPECT_EQ(picture, shown().convertToFormat(QImage::Format_RGB32));
+    surface.fill();
+    EXPECT_EQ(picture.pixel(300, 300), 0xFF123456u) << "later drawing reached the copy";
+    EXPECT_EQ(picture.pixel(0, 0), 0xFF000000u | kFace);
+    EXPECT_EQ(box.image().pixel(0, 0), 0xFFFFFFFFu);
+}
+
 TEST_F(PaintBoxTest, RepaintsOnlyAfterTheSurfaceChanged) {
     box.refresh();
     settle();
@@ -142,6 +192,35 @@ TEST_F(PaintBoxTest, FailureOfAMoveHandlerIsReportedAndMovesGoOn) {
     QTest::mouseMove(&box, QPoint(5, 5));
     EXPECT_EQ(moves, 2);
     EXPECT_EQ(reports, QStringList{QString::fromUtf8("Ungültige Gleitkommaoperation.")});
+}
+
+// In a window with other widgets: a label whose text the same handler changed
+// waits for the window's own repaint, which comes after the surface is shown.
+TEST(PaintBoxInWindow, ShowsTheSurfaceBeforeAndApartFromOtherPendingRepaints) {
+    plot::Surface surface{kFace};
+    SyncingWindow window;
+    toolkit::PaintBox box{surface, &window};
+    QLabel label(QStringLiteral("before"), &window);
+    label.setGeometry(310, 0, 80, 20);
+    window.resize(400, 310);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+
+    QStringList painted;
+    PaintOrder order(window, painted);
+    box.installEventFilter(&order);
+    label.installEventFilter(&order);
+    label.setText(QStringLiteral("after"));
+    surface.setPixel(0, 0, plot::kBlack);
+    box.refresh();
+    surface.setPixel(1, 0, plot::kBlack);
+    box.refresh();
+    EXPECT_TRUE(painted.isEmpty()) << "painted inside the handler";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return painted.size() >= 2; }));
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    EXPECT_EQ(painted.join(QStringLiteral(", ")).toStdString(), "box, label with the window");
+    EXPECT_EQ(box.grab().toImage().pixel(1, 0), 0xFF000000u);
 }
 
 }  // namespace
