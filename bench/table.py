@@ -42,7 +42,20 @@ def duration(seconds):
         return f"{seconds:.2f} s"
     if seconds >= 1e-3:
         return f"{seconds * 1e3:.2f} ms"
-    return f"{seconds * 1e6:.1f} µs"
+    if seconds >= 1e-6:
+        return f"{seconds * 1e6:.1f} µs"
+    return f"{seconds * 1e9:.1f} ns"
+
+
+# Our sine and cosine per call beside the C library's on the same arguments
+# (calls/sine_curve beside calls/sinl_curve): at least 3 times as fast.
+OWN_TRIG = re.compile(r"^calls/(sine|cosine)_(\w+)$")
+LIBRARY_OF = {"sine": "sinl", "cosine": "cosl"}
+
+
+def library_twin(name):
+    own = OWN_TRIG.match(name)
+    return own and f"calls/{LIBRARY_OF[own.group(1)]}_{own.group(2)}"
 
 
 def within(factor, seconds, clear):
@@ -77,7 +90,14 @@ for file, program, target in (("engine.json", "kurvato_bench", engine_target),
     clear = statistics.median(clears)
     rows.append((f"{program}: bare clear", duration(clear), "", "", "reference", ""))
     for name, seconds in cases.items():
-        if CLEAR.match(name):
+        if CLEAR.match(name) or name.startswith(("calls/sinl_", "calls/cosl_")):
+            continue
+        twin = library_twin(name)
+        if twin in cases:
+            library = cases[twin]
+            rows.append((name, duration(seconds), f"{twin.split('/')[1]} {duration(library)}",
+                         f"{seconds / library:.2f}", "≤ 1/3× library",
+                         "yes" if 3 * seconds <= library else "NO"))
             continue
         goal, met = target(name, seconds, clear)
         rows.append((name, duration(seconds), "clear", f"{seconds / clear:.2f}", goal,
