@@ -18,9 +18,11 @@ xserver_fail() {
     exit 1
 }
 
-# Xvfb writes its display number to the descriptor once it accepts clients.
+# start_xvfb [DEPTH [SIZE]]: a screen of DEPTH bits (24 unless given) and SIZE
+# (1024x768 unless given). Xvfb writes its display number to the descriptor once
+# it accepts clients.
 start_xvfb() {
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp \
+    Xvfb -displayfd 3 -screen 0 "${2:-1024x768}x${1:-24}" -nolisten tcp \
         3>"$xserver_work/display" 2>"$xserver_work/xvfb.log" &
     xserver_pids+=($!)
     local _
