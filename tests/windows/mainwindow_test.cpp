@@ -35,6 +35,8 @@
 
 namespace {
 
+using windowtest::PaintCounter;
+
 using Coefficients = std::array<std::int32_t, 6>;  // c5 … c0
 
 struct Bounds {
@@ -104,17 +106,6 @@ std::vector<plot::Point> gridEvery(int spacing) {
     }
     return points;
 }
-
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++paints;
-        return false;
-    }
-};
 
 class MoveCounter : public QObject {
 public:

@@ -19,18 +19,9 @@
 
 namespace {
 
+using windowtest::PaintCounter;
+
 constexpr plot::Colour kFace = 0x1E2D3C;
-
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++paints;
-        return false;
-    }
-};
 
 // A window that knows when it is repainting its widgets as one.
 class SyncingWindow : public QWidget {
