@@ -48,28 +48,10 @@ Ext Polynomial7::operator()(Ext x) const {
     return descendingSum(c, x);
 }
 
-Ext Sine::operator()(Ext x) const {
-    const Ext t = b * x;
-    const Ext s = sin(t);
-    return a * s;
-}
-
-Ext Cosine::operator()(Ext x) const {
-    const Ext t = b * x;
-    const Ext c = cos(t);
-    return a * c;
-}
-
 // At x = 0 the product is a zero, negative when a < 0, and its root is that zero.
 Ext Root::operator()(Ext x) const {
     if (x >= Ext(0)) return sqrt(a * x);
     return Ext(0);
-}
-
-Ext SineCosine::operator()(Ext x) const {
-    const Ext p = Sine{a1, b1}(x);
-    const Ext q = Cosine{a2, b2}(x);
-    return p + q;
 }
 
 }  // namespace plot

@@ -23,14 +23,16 @@ struct Polynomial7 {
     Ext operator()(Ext x) const;
 };
 
+// The waves are inline, so that plotkurve's loop keeps its values in the
+// floating-point registers up to the kernels.
 struct Sine {  // A * sin(b * x)
     Ext a, b;
-    Ext operator()(Ext x) const;
+    Ext operator()(Ext x) const { return a * sin(b * x); }
 };
 
 struct Cosine {  // A * cos(b * x)
     Ext a, b;
-    Ext operator()(Ext x) const;
+    Ext operator()(Ext x) const { return a * cos(b * x); }
 };
 
 struct Root {  // sqrt(a * x) for x >= 0, else 0
@@ -40,7 +42,11 @@ struct Root {  // sqrt(a * x) for x >= 0, else 0
 
 struct SineCosine {  // A1 * sin(b1 * x) + A2 * cos(b2 * x)
     Ext a1, b1, a2, b2;
-    Ext operator()(Ext x) const;
+    Ext operator()(Ext x) const {
+        const Ext p = Sine{a1, b1}(x);
+        const Ext q = Cosine{a2, b2}(x);
+        return p + q;
+    }
 };
 
 }  // namespace plot
