@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "plot/messages.h"
-#include "plot/trig.h"
 
 namespace plot {
 
@@ -58,16 +57,6 @@ std::int64_t round64Wide(Ext v) {
 Ext sqrt(Ext v) {
     if (v.value() < 0.0L) throw ArithmeticError(FailureKind::InvalidOperation);
     return Ext::fromRaw(std::sqrt(v.value()));
-}
-
-Ext sin(Ext v) {
-    if (std::fabs(v.value()) >= trig::kLimit) return Ext(0);
-    return Ext::fromRaw(trig::sine(v.value()));
-}
-
-Ext cos(Ext v) {
-    if (std::fabs(v.value()) >= trig::kLimit) return Ext(0);
-    return Ext::fromRaw(trig::cosine(v.value()));
 }
 
 }  // namespace plot

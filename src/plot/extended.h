@@ -11,6 +11,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include "plot/trig.h"
+
 namespace plot {
 
 static_assert(std::numeric_limits<long double>::digits == 64,
@@ -109,7 +111,14 @@ inline std::int32_t pixelOf(Ext v) {
 Ext sqrt(Ext v);
 /// Sine and cosine; arguments of magnitude 2^63 or more give exactly 0, smaller ones
 /// the program's own functions of plot/trig.h, the same bits on every machine.
-Ext sin(Ext v);
-Ext cos(Ext v);
+/// Inline, so that the argument goes to the kernel without another pass through memory.
+inline Ext sin(Ext v) {
+    if (std::fabs(v.value()) >= trig::kLimit) return Ext(0);
+    return Ext::fromRaw(trig::sine(v.value()));
+}
+inline Ext cos(Ext v) {
+    if (std::fabs(v.value()) >= trig::kLimit) return Ext(0);
+    return Ext::fromRaw(trig::cosine(v.value()));
+}
 
 }  // namespace plot

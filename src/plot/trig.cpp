@@ -184,15 +184,19 @@ long double sineOrCosine(long double x) {
         }
     }
 
+    // The sign is taken by a comparison (x is not zero here): were it read from
+    // x's bits, the compiler would pass x through memory on every call, a stall
+    // on the fast paths above.
     uint64_t m;
     std::uint16_t signAndExponent;
     std::memcpy(&m, &x, sizeof m);
     std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&x) + sizeof m,
                 sizeof signAndExponent);
-    const Reduced r = reduce(m, signAndExponent & 0x7fffu);
+    const unsigned exponent = signAndExponent & 0x7fffu;
+    const Reduced r = reduce(m, exponent);
     const unsigned quadrant = (r.quadrant + quarterTurn) & 3u;
     // sin is odd and cos even: the sign of x and of r matter only where they apply.
-    const unsigned negative = kCosine ? 0u : static_cast<unsigned>(signAndExponent >> 15);
+    const unsigned negative = kCosine ? 0u : (x < 0.0L ? 1u : 0u);
     const unsigned flip = (quadrant >> 1) ^ negative ^ ((r.negative ? 1u : 0u) & ~quadrant & 1u);
     const long double v = (quadrant & 1u) != 0 ? cosineKernel(r.hi, r.lo) : sineKernel(r.hi, r.lo);
     return v * kSign[flip];
