@@ -149,6 +149,12 @@ protected:
         ASSERT_EQ(w->surface().pixel(0, 0), plot::kBlue);
     }
 
+    /// Writes `content` into a new file `name` of the home folder; false where that failed.
+    bool writeAtHome(const QString& name, const QByteArray& content = {}) {
+        QFile file(QDir(home.path()).filePath(name));
+        return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+    }
+
     /// Every file below the home folder but the pictures folder itself.
     QStringList filesAtHome() const {
         QStringList found;

@@ -126,13 +126,8 @@ TEST_F(ExportTest, APrintedSheetNamesNoFunctionItDoesNotShow) {
 TEST_F(ExportTest, APrintThatCannotBeWrittenSaysWhyAndLeavesAnEarlierFileWhole) {
     drawParabolaWithHelperPoints();
     const QDir folder(home.path());
-    QFile earlier(folder.filePath(QStringLiteral("Blatt.pdf")));
-    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
-    earlier.write("the earlier sheet");
-    earlier.close();
-    QFile notAFolder(folder.filePath(QStringLiteral("Notizen")));
-    ASSERT_TRUE(notAFolder.open(QIODevice::WriteOnly));
-    notAFolder.close();
+    ASSERT_TRUE(writeAtHome(QStringLiteral("Blatt.pdf"), "the earlier sheet"));
+    ASSERT_TRUE(writeAtHome(QStringLiteral("Notizen")));
 
     struct Case {
         const char* name;

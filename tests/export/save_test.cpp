@@ -117,18 +117,11 @@ TEST_F(ExportTest, ANameWithoutSuffixGetsPngAndACancelWritesNothing) {
 TEST_F(ExportTest, AFailedSaveLeavesEverythingAsItWasAndSaysWhy) {
     drawParabolaWithHelperPoints();
     const QDir folder(home.path());
-    QFile existing(folder.filePath(QStringLiteral("alt.png")));
-    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
-    existing.write("the earlier picture");
-    existing.close();
-    QFile locked(folder.filePath(QStringLiteral("gesperrt.png")));
-    ASSERT_TRUE(locked.open(QIODevice::WriteOnly));
-    locked.write("a picture marked read-only");
-    locked.close();
-    ASSERT_TRUE(locked.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup));
-    QFile notAFolder(folder.filePath(QStringLiteral("Notizen")));
-    ASSERT_TRUE(notAFolder.open(QIODevice::WriteOnly));
-    notAFolder.close();
+    ASSERT_TRUE(writeAtHome(QStringLiteral("alt.png"), "the earlier picture"));
+    ASSERT_TRUE(writeAtHome(QStringLiteral("gesperrt.png"), "a picture marked read-only"));
+    ASSERT_TRUE(QFile::setPermissions(folder.filePath(QStringLiteral("gesperrt.png")),
+                                      QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    ASSERT_TRUE(writeAtHome(QStringLiteral("Notizen")));
     ASSERT_TRUE(folder.mkdir(QStringLiteral("Ordner.png")));
 
     struct Case {
