@@ -35,7 +35,7 @@
 
 namespace {
 
-using windowtest::PaintCounter;
+using windowtest::EventCounter;
 
 using Coefficients = std::array<std::int32_t, 6>;  // c5 … c0
 
@@ -107,17 +107,6 @@ std::vector<plot::Point> gridEvery(int spacing) {
     return points;
 }
 
-class MoveCounter : public QObject {
-public:
-    int moves = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::MouseMove) ++moves;
-        return false;
-    }
-};
-
 // The shown, active main window. Every change event of a spin edit is recorded
 // after the window's own handler has run: the function text and the surface as
 // that event left them.
@@ -166,12 +155,12 @@ protected:
 
     // The paint box was asked to repaint and has done so since `before`.
     bool repaintedSince(int before) {
-        return QTest::qWaitFor([&] { return paintCounter.paints > before; });
+        return QTest::qWaitFor([&] { return paintCounter.count > before; });
     }
 
     // "&Berechnen", and its drawing on screen, so that later repaints are told apart.
     void clickBerechnenAndWaitForThePaint() {
-        const int before = paintCounter.paints;
+        const int before = paintCounter.count;
         clickBerechnen();
         ASSERT_TRUE(repaintedSince(before));
     }
@@ -182,13 +171,13 @@ protected:
 
     TMainProgram* w = nullptr;
     std::vector<Redraw> redraws;
-    PaintCounter paintCounter;
+    EventCounter paintCounter{QEvent::Paint};
 };
 
 // --- Main polynomial -----------------------------------------------------------------------
 
 TEST_F(MainWindowTest, UpArrowOfSpx5AtStartShowsAndDrawsXToTheFifth) {
-    const int paintsBefore = paintCounter.paints;
+    const int paintsBefore = paintCounter.count;
     QTest::mouseClick(w->spx5->upButton(), Qt::LeftButton);
 
     EXPECT_EQ(w->Lafunktion->text(), utf8("1*x^5 + 0*x^4 + 0*x^3 + 0*x^2 + 0*x + 0*a"));
@@ -407,15 +396,15 @@ TEST_F(MainWindowTest, PanelMarginEmptiesTheReadout) {
 // the surface must stay with the paint box.
 TEST_F(MainWindowTest, MovesOverTheSurfaceNeverReachThePanel) {
     clickBerechnen();
-    MoveCounter panelMoves;
+    EventCounter panelMoves{QEvent::MouseMove};
     w->ksystempanel->installEventFilter(&panelMoves);
     for (const auto& [x, y] : {std::pair{0, 0}, std::pair{300, 300}, std::pair{1, 0}}) {
         pointAt(x, y);
         EXPECT_FALSE(w->Laposition->text().isEmpty()) << x << "," << y;
     }
-    EXPECT_EQ(panelMoves.moves, 0);
+    EXPECT_EQ(panelMoves.count, 0);
     QTest::mouseMove(w->ksystempanel, QPoint(5, 5));
-    EXPECT_EQ(panelMoves.moves, 1);
+    EXPECT_EQ(panelMoves.count, 1);
 }
 
 TEST_F(MainWindowTest, ReadoutIsSilentBeforeAnySetUpAndAfterAFailedFirstOne) {
@@ -463,7 +452,7 @@ TEST_F(MainWindowTest, Button2IsDisabledUntilTheFirstDrawingCommand) {
 
 TEST_F(MainWindowTest, GridOfTwentyDivisionsMarksEveryWholeNumber) {
     clickBerechnenAndWaitForThePaint();
-    const int paintsBefore = paintCounter.paints;
+    const int paintsBefore = paintCounter.count;
     QTest::mouseClick(w->Button2, Qt::LeftButton);
     EXPECT_EQ(bluePixels(w->surface()), gridEvery(15));
     EXPECT_TRUE(repaintedSince(paintsBefore));
@@ -482,7 +471,7 @@ TEST_F(MainWindowTest, GridOfZeroDivisionsReportsTheDivisionWithTheFirstPointSho
     PlotState.hilfspunkte = 0;
     QStringList reports;
     bool shownDuringReport = false;
-    const int paintsBefore = paintCounter.paints;
+    const int paintsBefore = paintCounter.count;
     windowtest::ModalWatch watch([&](QWidget& modal) {
         auto* box = qobject_cast<QMessageBox*>(&modal);
         ASSERT_NE(box, nullptr);

@@ -19,7 +19,7 @@
 
 namespace {
 
-using windowtest::PaintCounter;
+using windowtest::EventCounter;
 
 constexpr plot::Colour kFace = 0x1E2D3C;
 
@@ -66,9 +66,9 @@ protected:
         box.installEventFilter(&counter);
         box.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return counter.paints > 0; }));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return counter.count > 0; }));
         settle();
-        counter.paints = 0;
+        counter.count = 0;
     }
 
     static void settle() {
@@ -86,7 +86,7 @@ protected:
 
     plot::Surface surface{kFace};
     toolkit::PaintBox box{surface};
-    PaintCounter counter;
+    EventCounter counter{QEvent::Paint};
 };
 
 TEST_F(PaintBoxTest, Is301PixelsSquareWithTheCrossHair) {
@@ -138,19 +138,19 @@ TEST_F(PaintBoxTest, ImageIsTheShownPictureAndKeepsIt) {
 TEST_F(PaintBoxTest, RepaintsOnlyAfterTheSurfaceChanged) {
     box.refresh();
     settle();
-    EXPECT_EQ(counter.paints, 0) << "repainted an unchanged surface";
+    EXPECT_EQ(counter.count, 0) << "repainted an unchanged surface";
 
     surface.setPixel(10, 10, plot::kBlack);
     surface.setPixel(11, 10, plot::kBlack);
     box.refresh();
     box.refresh();
-    EXPECT_TRUE(QTest::qWaitFor([this] { return counter.paints > 0; }));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return counter.count > 0; }));
     settle();
-    EXPECT_EQ(counter.paints, 1);
+    EXPECT_EQ(counter.count, 1);
 
     box.refresh();
     settle();
-    EXPECT_EQ(counter.paints, 1) << "repainted again without a change";
+    EXPECT_EQ(counter.count, 1) << "repainted again without a change";
 }
 
 TEST_F(PaintBoxTest, ReportsPointerMovesInSurfacePixels) {

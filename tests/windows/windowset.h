@@ -36,18 +36,22 @@
 
 namespace windowtest {
 
-/// Counts the paint events of the widget it filters.
-class PaintCounter : public QObject {
+/// Counts the events of one type that reach the widget it filters.
+class EventCounter : public QObject {
 public:
-    int paints = 0;
+    explicit EventCounter(QEvent::Type type) : type_(type) {}
+
+    int count = 0;
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++paints;
+        if (event->type() == type_) ++count;
         return false;
     }
-};
 
+private:
+    QEvent::Type type_;
+};
 inline QString utf8(std::string_view text) {
     return toolkit::fromUtf8(text);
 }
