@@ -114,6 +114,21 @@ private:
     toolkit::PaintBox& box_;
 };
 
+// The helper points go over whatever curve the surface shows, which stays shown.
+class CurveKept {
+public:
+    CurveKept(plot::ShownCurve& curve, const plot::Surface& surface)
+        : curve_(curve), surface_(surface), before_(surface.generation()) {}
+    CurveKept(const CurveKept&) = delete;
+    CurveKept& operator=(const CurveKept&) = delete;
+    ~CurveKept() { curve_.overdrawn(before_, surface_); }
+
+private:
+    plot::ShownCurve& curve_;
+    const plot::Surface& surface_;
+    const std::uint64_t before_;
+};
+
 }  // namespace
 
 TMainProgram::TMainProgram()
@@ -314,6 +329,7 @@ void TMainProgram::Beenden1Click() {
 void TMainProgram::Button2Click() {
     toolkit::reportingFailures([this] {
         const ShownOnExit shown(*ksystem);
+        const CurveKept kept(shownCurve_, surface_);
         plot::drawHelperGrid(PlotState, surface_);
     });
 }

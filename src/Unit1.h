@@ -15,12 +15,14 @@
 #include <QPushButton>
 #include <array>
 #include <cstdint>
+#include <type_traits>
 #include <utility>
 
 #include "PlotState.h"
 #include "plot/curve.h"
 #include "plot/extended.h"
 #include "plot/messages.h"
+#include "plot/showncurve.h"
 #include "plot/surface.h"
 #include "toolkit/form.h"
 #include "toolkit/paintbox.h"
@@ -118,6 +120,8 @@ public:
     void plotkurve(F&& f);
 
     const plot::Surface& surface() const { return surface_; }
+    /// The curve the surface shows now, with the state it was drawn with.
+    const plot::DrawnCurve* shownCurve() const { return shownCurve_.current(surface_); }
 
 protected:
     /// The close button ends the program, also while modeless dialogs are open.
@@ -137,14 +141,17 @@ private:
     std::array<std::int32_t, 6> coefficients() const;
 
     plot::Surface surface_;
+    plot::ShownCurve shownCurve_;
 };
 
 extern TMainProgram* MainProgram;
 
 template <class F>
 void TMainProgram::plotkurve(F&& f) {
-    if (plot::plotkurve(PlotState, surface_, std::forward<F>(f)) ==
-        plot::CurveOutcome::InvalidBounds)
+    if (plot::plotkurve(PlotState, surface_, f) == plot::CurveOutcome::InvalidBounds) {
         Lafunktion->setText(toolkit::fromUtf8(plot::messages::kInvalidBounds));
+    } else if constexpr (std::is_constructible_v<plot::CurveFunction, F>) {
+        shownCurve_.drawn(plot::CurveFunction{std::forward<F>(f)}, PlotState, surface_);
+    }
     ksystem->refresh();
 }

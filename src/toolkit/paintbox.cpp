@@ -30,7 +30,8 @@ PaintBox::PaintBox(const plot::Surface& surface, QWidget* parent)
     : QWidget(parent),
       surface_(surface),
       shown_(viewOf(surface)),
-      shownGeneration_(surface.generation()) {
+      shownGeneration_(surface.generation()),
+      announcedGeneration_(surface.generation()) {
     setFixedSize(plot::Surface::kSize, plot::Surface::kSize);
     setCursor(Qt::CrossCursor);
     setMouseTracking(true);
@@ -42,7 +43,8 @@ QImage PaintBox::image() const {
 }
 
 void PaintBox::refresh() {
-    if (surface_.generation() == shownGeneration_ || showPending_) return;
+    const std::uint64_t now = surface_.generation();
+    if ((now == shownGeneration_ && now == announcedGeneration_) || showPending_) return;
     showPending_ = true;
     // Posted at normal priority, it comes before the window's own update
     // request, which Qt posts at low priority.
@@ -52,6 +54,10 @@ void PaintBox::refresh() {
 void PaintBox::showChanged() {
     showPending_ = false;
     if (surface_.generation() != shownGeneration_ && !paintNow()) update();
+    if (surface_.generation() != announcedGeneration_) {
+        announcedGeneration_ = surface_.generation();
+        emit changed();
+    }
 }
 
 // A repaint through the window's repaint manager would paint and flush every

@@ -38,6 +38,9 @@ signals:
     /// button pressed on the paint box is held. A failure in a handler goes to
     /// the default error report.
     void mouseMoved(int x, int y);
+    /// The surface changed and is now shown: once per handler that drew, when
+    /// the event loop is back, after its pixels are on the screen.
+    void changed();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -51,6 +54,7 @@ private:
     // The surface's own memory seen as an image: nothing is copied to show it.
     const QImage shown_;
     std::uint64_t shownGeneration_;
+    std::uint64_t announcedGeneration_;
     bool showPending_ = false;
 };
 
