@@ -95,13 +95,18 @@ GraphCommands::GraphCommands(QWidget& window, toolkit::PaintBox& drawing,
 // modal window is open.
 void GraphCommands::command(const char* name, std::string_view caption, const QKeySequence& key,
                             void (GraphCommands::*run)()) {
-    auto* action = new QAction(QString::fromUtf8(caption), this);
+    connect(&addCommand(name, QString::fromUtf8(caption), key), &QAction::triggered, this, run);
+}
+
+QAction& GraphCommands::addCommand(const char* name, const QString& caption,
+                                   const QKeySequence& key) {
+    auto* action = new QAction(caption, this);
     action->setObjectName(QString::fromLatin1(name));
     action->setShortcut(key);
     action->setShortcutContext(Qt::ApplicationShortcut);
-    connect(action, &QAction::triggered, this, run);
     window_.addAction(action);
     menu_->addAction(action);
+    return *action;
 }
 
 void GraphCommands::showMenu(const QPoint& at) {
@@ -121,11 +126,7 @@ void GraphCommands::save() {
     folder_ = QFileInfo(choice->path).absolutePath();
     factor_ = choice->factor;
     const std::optional<QString> failure = writePng(enlarged(shown, choice->factor), choice->path);
-    if (failure) {
-        tellFailure(window_, texts::kNotSaved,
-                    QString::fromUtf8(texts::kFileLine).arg(QDir::toNativeSeparators(choice->path)),
-                    *failure);
-    }
+    if (failure) tellNotSaved(window_, choice->path, *failure);
 }
 
 void GraphCommands::print() {
@@ -145,6 +146,11 @@ QStringList GraphCommands::caption() const {
     for (const std::string& line : pageCaption(state_, toolkit::toUtf8(shownFunction_.text())))
         lines.append(toolkit::fromUtf8(line));
     return lines;
+}
+
+void tellNotSaved(QWidget& parent, const QString& path, const QString& reason) {
+    tellFailure(parent, texts::kNotSaved,
+                QString::fromUtf8(texts::kFileLine).arg(QDir::toNativeSeparators(path)), reason);
 }
 
 GraphCommands& attachGraphCommands(QWidget& window, toolkit::PaintBox& drawing,

@@ -17,6 +17,7 @@
 #include "graphexport/shownfunction.h"
 #include "plot/plotstate.h"
 
+class QAction;
 class QKeySequence;
 class QMenu;
 class QPoint;
@@ -50,6 +51,13 @@ public:
     /// The lines the printed page shows under the graph.
     QStringList caption() const;
 
+    /// A command of the drawing's context menu with its key, which acts in the
+    /// main window and the modeless function dialogs, not under a modal window;
+    /// for the additions beside copy, save and print.
+    QAction& addCommand(const char* name, const QString& caption, const QKeySequence& key);
+    /// The drawing's context menu, e.g. for a separator before further commands.
+    QMenu& contextMenu() { return *menu_; }
+
     /// Replaces Qt's file dialog, where a test names the file itself.
     void setFileChoice(FileChoice choice) { fileChoice_ = std::move(choice); }
 
@@ -68,6 +76,9 @@ private:
     QString folder_;
     int factor_ = 1;
 };
+
+/// The box a failed save shows: what failed, the file, the reason.
+void tellNotSaved(QWidget& parent, const QString& path, const QString& reason);
 
 /// Attaches the three commands to the main window; `drawing` is its surface,
 /// `polynomial` the controls whose function text a printed page repeats.
