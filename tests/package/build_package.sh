@@ -22,7 +22,7 @@ skip() {
 }
 
 for tool in dpkg-buildpackage dpkg-checkbuilddeps dh lintian git; do
-    command -v "$tool" >/dev/null || skip "$tool is not installed (see tools/debian-packages)"
+    command -v "$tool" >/dev/null || skip "$tool is not installed (see tools/debian-test-packages)"
 done
 (cd "$source_dir" && dpkg-checkbuilddeps -B -P nocheck) 2>"$work/builddeps" ||
     skip "$(cat "$work/builddeps")"
