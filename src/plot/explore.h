@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Exploring the shown curve without seeing it: its value at every pixel
+// column, as the pointer readout maps the column, and the landmarks between
+// neighbouring columns that a pupil asks for (zeros, turning points, the y
+// axis, where it is undefined or leaves the picture), with the texts spoken.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "plot/extended.h"
+#include "plot/plotstate.h"
+#include "plot/showncurve.h"
+
+namespace plot {
+
+inline constexpr std::int32_t kExploredColumns = 301;
+
+enum class ColumnKind { Value, Above, Below, Undefined };
+
+struct ExploredColumn {
+    ColumnKind kind = ColumnKind::Undefined;
+    /// Graph x of the column, as the pointer readout maps it.
+    Ext x;
+    /// The curve's value there; meaningless when undefined.
+    Ext y;
+    /// The pixel row of y, clamped into the picture above or below it; -1 when undefined.
+    std::int32_t row = -1;
+};
+
+enum class LandmarkKind {
+    Zero,
+    Maximum,
+    Minimum,
+    YAxis,
+    UndefinedStart,
+    UndefinedEnd,
+    Leaves,
+    Enters
+};
+
+struct Landmark {
+    LandmarkKind kind;
+    std::int32_t column;
+    /// Where it is; for a zero refined between the columns to the readout's precision.
+    Ext x;
+};
+
+struct Exploration {
+    TPlotState state;
+    std::array<ExploredColumn, kExploredColumns> columns;
+    /// Ordered by column.
+    std::vector<Landmark> landmarks;
+};
+
+Exploration explore(const DrawnCurve& curve);
+
+/// "Nullstelle", "Hochpunkt", "Tiefpunkt", "y-Achse", …
+std::string_view landmarkName(LandmarkKind kind);
+
+/// What a step to `column` says, e.g. "x = 2, y = 4, Nullstelle", numbers as the
+/// readout writes them, with `separator`.
+std::string stepText(const Exploration& exploration, std::int32_t column,
+                     std::string_view separator);
+
+/// Said on entering: the function, the bounds, how many zeros, maxima and minima
+/// the picture shows.
+std::string summaryText(const Exploration& exploration, const CurveFunction& function,
+                        std::string_view separator);
+
+/// The column of the next (`direction` +1) or previous (-1) landmark beside
+/// `column`; nothing when there is none that way.
+std::optional<std::int32_t> landmarkColumn(const Exploration& exploration, std::int32_t column,
+                                           int direction);
+
+}  // namespace plot
