@@ -51,6 +51,12 @@ Polynomial7 levelTop() {
     return p;
 }
 
+// x^5 on x from -10000 to 10000: beyond |x| = 3612.1 the unclamped pixel
+// row is outside the 64-bit range, where the curve command fails; between, far
+// below and above the picture, 0 at x = 0.
+constexpr BoundTexts kFarX{"-10000", "10000", "-10", "10"};
+const Polynomial5 kFifth{{1, 0, 0, 0, 0, 0}};
+
 struct Expected {
     LandmarkKind kind;
     long double x;  // where it is mathematically
@@ -122,6 +128,18 @@ std::vector<CurveCase> curves() {
          {"0", "10", "-10", "10"},
          {{K::Zero, 0}, {K::YAxis, 0}, {K::UndefinedStart, 0}}},
         {"root of -x, undefined everywhere", Root{Ext(-1)}, {"1", "10", "-10", "10"}, {}},
+        {"x^5 far out",
+         kFifth,
+         kFarX,
+         {{K::UndefinedEnd, -3612.1L},
+          {K::Zero, 0},
+          {K::YAxis, 0},
+          {K::Enters, 0},
+          {K::Leaves, 0},
+          {K::UndefinedStart, 3612.1L}}},
+        // A third of a pixel above the top: its row rounds into the picture,
+        // but the curve command clamps it above.
+        {"constant just above the top", Cosine{decimal(10.02L), Ext(0)}, kDefault, {{K::YAxis, 0}}},
         {"0", main(0, 0, 0, 0), kDefault, {{K::YAxis, 0}}},
         {"constant 5", main(0, 0, 0, 5), kDefault, {{K::YAxis, 0}}},
         {"x^2 + 20, above the picture", main(0, 1, 0, 20), kDefault, {{K::YAxis, 0}}},
@@ -218,15 +236,16 @@ TEST(Explore, EachColumnIsTheReadoutsXAndTheSamplersRow) {
                 EXPECT_EQ(said.substr(0, said.find(", ")), "x = " + shownX);
             }
             Ext y;
+            Point sample;
             try {
                 y = valueAt(curve.function, x);
+                sample = samplePoint(s, x, y);
             } catch (const ArithmeticError&) {
                 EXPECT_EQ(got.kind, ColumnKind::Undefined);
                 EXPECT_EQ(got.row, -1);
                 continue;
             }
             EXPECT_EQ(got.y, y);
-            const Point sample = samplePoint(s, x, y);
             switch (got.kind) {
                 case ColumnKind::Value:
                     EXPECT_EQ(got.row, sample.y);
@@ -296,6 +315,17 @@ TEST(Explore, SaysEachStepAsTheReadoutWritesItsNumbers) {
          188,
          "x = 1,01, y = 0,64, Nullstelle bei x = 1",
          "x = 1.01, y = 0.64, Nullstelle bei x = 1"},
+        {kFifth, kFarX, 95, "x = -3666,67, nicht definiert, Ende nicht definiert",
+         "x = -3666.67, nicht definiert, Ende nicht definiert"},
+        {kFifth, kFarX, 96, "x = -3600, unterhalb des Bildes", "x = -3600, unterhalb des Bildes"},
+        {kFifth, kFarX, 150, "x = 0, y = 0, Nullstelle, y-Achse, kommt ins Bild",
+         "x = 0, y = 0, Nullstelle, y-Achse, kommt ins Bild"},
+        {kFifth, kFarX, 151, "x = 66,67, oberhalb des Bildes, verlässt das Bild",
+         "x = 66.67, oberhalb des Bildes, verlässt das Bild"},
+        {kFifth, kFarX, 205, "x = 3666,67, nicht definiert, Beginn nicht definiert",
+         "x = 3666.67, nicht definiert, Beginn nicht definiert"},
+        {Cosine{decimal(10.02L), Ext(0)}, kDefault, 150, "x = 0, oberhalb des Bildes, y-Achse",
+         "x = 0, oberhalb des Bildes, y-Achse"},
     };
     for (const StepCase& c : cases) {
         SCOPED_TRACE(c.comma);
@@ -347,6 +377,11 @@ TEST(Explore, SummarySaysTheFunctionTheWindowAndTheCounts) {
         {Root{Ext(-1)},
          {"1", "10", "-10", "10"},
          " im Fenster x von 1 bis 10, y von -10 bis 10: nirgends definiert."},
+        {kFifth, kFarX,
+         " im Fenster x von -10000 bis 10000, y von -10 bis 10: 1 Nullstelle, kein Hochpunkt, kein "
+         "Tiefpunkt, teilweise nicht definiert."},
+        {Cosine{decimal(10.02L), Ext(0)}, kDefault,
+         " im Fenster x von -10 bis 10, y von -10 bis 10: ganz oberhalb des Bildes."},
         {Root{Ext(3)},
          {"-10", "10", "-10", "10"},
          " im Fenster x von -10 bis 10, y von -10 bis 10: 1 Nullstelle, kein Hochpunkt, kein "
