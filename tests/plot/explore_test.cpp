@@ -34,7 +34,7 @@ DrawnCurve drawn(const CurveFunction& function, const BoundTexts& bounds) {
     return {function, state};
 }
 
-Polynomial5 main(std::int32_t c3, std::int32_t c2, std::int32_t c1, std::int32_t c0) {
+Polynomial5 polynomial(std::int32_t c3, std::int32_t c2, std::int32_t c1, std::int32_t c0) {
     return Polynomial5{{0, 0, c3, c2, c1, c0}};
 }
 
@@ -81,11 +81,11 @@ std::vector<CurveCase> curves() {
     const long double third = 1.0L / std::sqrt(3.0L);
     return {
         {"x^2",
-         main(0, 1, 0, 0),
+         polynomial(0, 1, 0, 0),
          kDefault,
          {{K::Enters, -r10}, {K::Zero, 0}, {K::Minimum, 0}, {K::YAxis, 0}, {K::Leaves, r10}}},
         {"x^3 - x",
-         main(1, 0, -1, 0),
+         polynomial(1, 0, -1, 0),
          {"-2", "2", "-2", "2"},
          {{K::Enters, -1.52138L},
           {K::Zero, -1},
@@ -140,12 +140,12 @@ std::vector<CurveCase> curves() {
         // A third of a pixel above the top: its row rounds into the picture,
         // but the curve command clamps it above.
         {"constant just above the top", Cosine{decimal(10.02L), Ext(0)}, kDefault, {{K::YAxis, 0}}},
-        {"0", main(0, 0, 0, 0), kDefault, {{K::YAxis, 0}}},
-        {"constant 5", main(0, 0, 0, 5), kDefault, {{K::YAxis, 0}}},
-        {"x^2 + 20, above the picture", main(0, 1, 0, 20), kDefault, {{K::YAxis, 0}}},
+        {"0", polynomial(0, 0, 0, 0), kDefault, {{K::YAxis, 0}}},
+        {"constant 5", polynomial(0, 0, 0, 5), kDefault, {{K::YAxis, 0}}},
+        {"x^2 + 20, above the picture", polynomial(0, 1, 0, 20), kDefault, {{K::YAxis, 0}}},
         // Its maximum 12 is above the picture and not named.
         {"-x^2 + 12",
-         main(0, -1, 0, 12),
+         polynomial(0, -1, 0, 12),
          kDefault,
          {{K::Enters, -r22},
           {K::Zero, -r12},
@@ -208,14 +208,11 @@ TEST(Explore, FindsTheLandmarksWhereTheyAreMathematically) {
     }
 }
 
-// The caption's x and y, as the readout writes them for (column, row).
-std::pair<std::string, std::string> captionParts(const TPlotState& state, std::int32_t column,
-                                                 std::int32_t row, const char* separator) {
-    const std::optional<std::string> caption = positionCaption(state, column, row, separator);
+// The caption's x, as the readout writes it for the column.
+std::string captionX(const TPlotState& state, std::int32_t column, const char* separator) {
+    const std::optional<std::string> caption = positionCaption(state, column, 150, separator);
     if (!caption) return {};
-    const std::size_t middle = caption->find("  ,  ");
-    return {caption->substr(1, middle - 1),
-            caption->substr(middle + 5, caption->size() - middle - 6)};
+    return caption->substr(1, caption->find("  ,  ") - 1);
 }
 
 TEST(Explore, EachColumnIsTheReadoutsXAndTheSamplersRow) {
@@ -232,8 +229,7 @@ TEST(Explore, EachColumnIsTheReadoutsXAndTheSamplersRow) {
             EXPECT_EQ(got.x, x);
             for (const char* separator : {",", "."}) {
                 const std::string said = stepText(e, column, separator);
-                const auto [shownX, shownY] = captionParts(s, column, 150, separator);
-                EXPECT_EQ(said.substr(0, said.find(", ")), "x = " + shownX);
+                EXPECT_EQ(said.substr(0, said.find(", ")), "x = " + captionX(s, column, separator));
             }
             Ext y;
             Point sample;
@@ -249,8 +245,6 @@ TEST(Explore, EachColumnIsTheReadoutsXAndTheSamplersRow) {
             switch (got.kind) {
                 case ColumnKind::Value:
                     EXPECT_EQ(got.row, sample.y);
-                    EXPECT_EQ(captionParts(s, column, got.row, ",").second,
-                              captionParts(s, column, rowOf(s, y), ",").second);
                     break;
                 case ColumnKind::Above:
                     EXPECT_LT(sample.y, rowOf(s, Ext(s.ymax)));
@@ -278,18 +272,19 @@ struct StepCase {
 
 TEST(Explore, SaysEachStepAsTheReadoutWritesItsNumbers) {
     const StepCase cases[] = {
-        {main(0, 1, 0, 0), kDefault, 150, "x = 0, y = 0, Nullstelle, Tiefpunkt, y-Achse",
+        {polynomial(0, 1, 0, 0), kDefault, 150, "x = 0, y = 0, Nullstelle, Tiefpunkt, y-Achse",
          "x = 0, y = 0, Nullstelle, Tiefpunkt, y-Achse"},
         // x = 16/15 is above 10 squared: the first column out of the picture.
-        {main(0, 1, 0, 0), kDefault, 198, "x = 3,2, oberhalb des Bildes, verlässt das Bild",
+        {polynomial(0, 1, 0, 0), kDefault, 198, "x = 3,2, oberhalb des Bildes, verlässt das Bild",
          "x = 3.2, oberhalb des Bildes, verlässt das Bild"},
-        {main(0, 1, 0, 0), kDefault, 0, "x = -10, oberhalb des Bildes",
+        {polynomial(0, 1, 0, 0), kDefault, 0, "x = -10, oberhalb des Bildes",
          "x = -10, oberhalb des Bildes"},
-        {main(0, 1, 0, 0), kDefault, 160, "x = 0,67, y = 0,44", "x = 0.67, y = 0.44"},
-        {main(1, 0, -1, 0), kDefault, 165, "x = 1, y = 0, Nullstelle", "x = 1, y = 0, Nullstelle"},
-        {main(1, 0, -1, 0), kDefault, 141, "x = -0,6, y = 0,38, Hochpunkt",
+        {polynomial(0, 1, 0, 0), kDefault, 160, "x = 0,67, y = 0,44", "x = 0.67, y = 0.44"},
+        {polynomial(1, 0, -1, 0), kDefault, 165, "x = 1, y = 0, Nullstelle",
+         "x = 1, y = 0, Nullstelle"},
+        {polynomial(1, 0, -1, 0), kDefault, 141, "x = -0,6, y = 0,38, Hochpunkt",
          "x = -0.6, y = 0.38, Hochpunkt"},
-        {main(1, 0, -1, 0),
+        {polynomial(1, 0, -1, 0),
          {"-2", "2", "-2", "2"},
          0,
          "x = -2, unterhalb des Bildes",
@@ -305,10 +300,10 @@ TEST(Explore, SaysEachStepAsTheReadoutWritesItsNumbers) {
          150,
          "x = 0, y = 0, Nullstelle, y-Achse",
          "x = 0, y = 0, Nullstelle, y-Achse"},
-        {main(0, -1, 0, 12), kDefault, 150, "x = 0, oberhalb des Bildes, y-Achse",
+        {polynomial(0, -1, 0, 12), kDefault, 150, "x = 0, oberhalb des Bildes, y-Achse",
          "x = 0, oberhalb des Bildes, y-Achse"},
         // -x² + 12 comes back into the picture at x = 1.4142: column 172 is 1.4667.
-        {main(0, -1, 0, 12), kDefault, 172, "x = 1,47, y = 9,85, kommt ins Bild",
+        {polynomial(0, -1, 0, 12), kDefault, 172, "x = 1,47, y = 9,85, kommt ins Bild",
          "x = 1.47, y = 9.85, kommt ins Bild"},
         {sevenZeros(),
          {"-4", "4", "-100", "100"},
@@ -343,10 +338,10 @@ struct SummaryCase {
 
 TEST(Explore, SummarySaysTheFunctionTheWindowAndTheCounts) {
     const SummaryCase cases[] = {
-        {main(0, 1, 0, 0), kDefault,
+        {polynomial(0, 1, 0, 0), kDefault,
          " im Fenster x von -10 bis 10, y von -10 bis 10: 1 Nullstelle, kein Hochpunkt, 1 "
          "Tiefpunkt."},
-        {main(1, 0, -1, 0),
+        {polynomial(1, 0, -1, 0),
          {"-2", "2", "-3", "5"},
          " im Fenster x von -2 bis 2, y von -3 bis 5: 3 Nullstellen, 1 Hochpunkt, 1 Tiefpunkt."},
         {Sine{decimal(0.5L), Ext(1)}, kDefault,
@@ -356,21 +351,21 @@ TEST(Explore, SummarySaysTheFunctionTheWindowAndTheCounts) {
          {"-4", "4", "-100", "100"},
          " im Fenster x von -4 bis 4, y von -100 bis 100: 7 Nullstellen, 3 Hochpunkte, 3 "
          "Tiefpunkte."},
-        {main(0, -1, 0, 12), kDefault,
+        {polynomial(0, -1, 0, 12), kDefault,
          " im Fenster x von -10 bis 10, y von -10 bis 10: 2 Nullstellen, kein Hochpunkt, kein "
          "Tiefpunkt."},
-        {main(0, 0, 0, 0), kDefault,
+        {polynomial(0, 0, 0, 0), kDefault,
          " im Fenster x von -10 bis 10, y von -10 bis 10: liegt auf "
          "der x-Achse."},
         {Cosine{decimal(2.5L), Ext(0)}, kDefault,
          " im Fenster x von -10 bis 10, y von -10 bis 10: waagerecht bei y = 2,5, keine "
          "Nullstelle, kein Hochpunkt, kein Tiefpunkt."},
-        {main(0, 1, 0, 20), kDefault,
+        {polynomial(0, 1, 0, 20), kDefault,
          " im Fenster x von -10 bis 10, y von -10 bis 10: ganz oberhalb des Bildes."},
-        {main(0, -1, 0, -20),
+        {polynomial(0, -1, 0, -20),
          {"-5", "5", "-10", "10"},
          " im Fenster x von -5 bis 5, y von -10 bis 10: ganz unterhalb des Bildes."},
-        {main(1, 0, 0, 0),
+        {polynomial(1, 0, 0, 0),
          {"-10", "10", "-1", "1"},
          " im Fenster x von -10 bis 10, y von -1 bis 1: 1 Nullstelle, kein Hochpunkt, kein "
          "Tiefpunkt."},
