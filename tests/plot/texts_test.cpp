@@ -8,12 +8,14 @@
 #include <string_view>
 
 #include "graphexport/exporttexts.h"
+#include "plot/exploretexts.h"
 #include "plot/messages.h"
 
 namespace {
 
 namespace messages = plot::messages;
 namespace exporttexts = graphexport::texts;
+namespace explorer = plot::exploretexts;
 
 struct PinnedText {
     std::string_view name;
@@ -67,6 +69,41 @@ constexpr PinnedText kPinnedTexts[] = {
     PIN(exporttexts, kPrinterLine, R"(Drucker: %1)"),
     PIN(exporttexts, kPrinterFailed, R"(Der Drucker meldet einen Fehler.)"),
     PIN(exporttexts, kPageFailed, R"(Die Seite ließ sich nicht erzeugen.)"),
+    // Exploring the curve: the landmarks, a step, the summary.
+    PIN(explorer, kZero, R"(Nullstelle)"),
+    PIN(explorer, kMaximum, R"(Hochpunkt)"),
+    PIN(explorer, kMinimum, R"(Tiefpunkt)"),
+    PIN(explorer, kYAxis, R"(y-Achse)"),
+    PIN(explorer, kUndefinedStart, R"(Beginn nicht definiert)"),
+    PIN(explorer, kUndefinedEnd, R"(Ende nicht definiert)"),
+    PIN(explorer, kLeaves, R"(verlässt das Bild)"),
+    PIN(explorer, kEnters, R"(kommt ins Bild)"),
+    PIN(explorer, kX, R"(x = )"),
+    PIN(explorer, kY, R"(y = )"),
+    PIN(explorer, kPartSeparator, R"(, )"),
+    PIN(explorer, kUndefined, R"(nicht definiert)"),
+    PIN(explorer, kAbove, R"(oberhalb des Bildes)"),
+    PIN(explorer, kBelow, R"(unterhalb des Bildes)"),
+    PIN(explorer, kZeroAt, R"( bei x = )"),
+    PIN(explorer, kCurve, R"(Kurve )"),
+    PIN(explorer, kWindowX, R"( im Fenster x von )"),
+    PIN(explorer, kWindowY, R"(, y von )"),
+    PIN(explorer, kTo, R"( bis )"),
+    PIN(explorer, kColon, R"(: )"),
+    PIN(explorer, kEnd, R"(.)"),
+    PIN(explorer, kNoZero, R"(keine Nullstelle)"),
+    PIN(explorer, kZeros, R"(Nullstellen)"),
+    PIN(explorer, kNoMaximum, R"(kein Hochpunkt)"),
+    PIN(explorer, kMaxima, R"(Hochpunkte)"),
+    PIN(explorer, kNoMinimum, R"(kein Tiefpunkt)"),
+    PIN(explorer, kMinima, R"(Tiefpunkte)"),
+    PIN(explorer, kNowhereDefined, R"(nirgends definiert)"),
+    PIN(explorer, kAllAbove, R"(ganz oberhalb des Bildes)"),
+    PIN(explorer, kAllBelow, R"(ganz unterhalb des Bildes)"),
+    PIN(explorer, kAllOutside, R"(ganz außerhalb des Bildes)"),
+    PIN(explorer, kOnXAxis, R"(liegt auf der x-Achse)"),
+    PIN(explorer, kLevel, R"(waagerecht bei y = )"),
+    PIN(explorer, kPartlyUndefined, R"(teilweise nicht definiert)"),
 };
 
 #undef PIN
