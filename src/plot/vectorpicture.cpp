@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <span>
 
 namespace plot {
 
@@ -30,11 +31,65 @@ std::string centre(std::int32_t v) {
     return (twice < 0 ? "-" : "") + std::to_string(whole) + ".5";
 }
 
-void addLine(std::string& svg, const DrawingRecord& record, const DrawingRecord::Shape& shape) {
-    svg += "<polyline fill=\"none\" stroke=\"" + colourText(shape.colour) +
+std::string lineStart(Colour colour) {
+    return "<polyline fill=\"none\" stroke=\"" + colourText(colour) +
            "\" stroke-width=\"1\" points=\"";
+}
+
+// Viewers draw with coordinates of limited range and misplace a segment whose
+// far ends lie beyond it; such a segment is cut to the part near the surface.
+constexpr long double kFar = 1 << 20;
+constexpr long double kNearLow = -1;
+constexpr long double kNearHigh = kSurfaceSide + 1;
+
+bool far(Point p) {
+    const auto beyond = [](std::int32_t v) { return v > kFar || v < -kFar; };
+    return beyond(p.x) || beyond(p.y);
+}
+
+std::string coordinate(long double v) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%.6Lf", v);
+    return text;
+}
+
+// Liang-Barsky: the part of the segment between the pixel centres of a and b
+// inside the square near the surface, or nothing.
+void addCutSegment(std::string& svg, Point a, Point b, Colour colour) {
+    const long double x0 = a.x + 0.5L;
+    const long double y0 = a.y + 0.5L;
+    const long double dx = static_cast<long double>(b.x) - a.x;
+    const long double dy = static_cast<long double>(b.y) - a.y;
+    long double from = 0;
+    long double to = 1;
+    const auto keep = [&](long double p, long double q) {
+        if (p == 0) return q >= 0;
+        const long double r = q / p;
+        if (p < 0) {
+            if (r > to) return false;
+            from = std::max(from, r);
+        } else {
+            if (r < from) return false;
+            to = std::min(to, r);
+        }
+        return true;
+    };
+    if (!keep(-dx, x0 - kNearLow) || !keep(dx, kNearHigh - x0) || !keep(-dy, y0 - kNearLow) ||
+        !keep(dy, kNearHigh - y0))
+        return;
+    svg += lineStart(colour) + coordinate(x0 + from * dx) + ',' + coordinate(y0 + from * dy) + ' ' +
+           coordinate(x0 + to * dx) + ',' + coordinate(y0 + to * dy) + "\"/>\n";
+}
+
+void addLine(std::string& svg, const DrawingRecord& record, const DrawingRecord::Shape& shape) {
+    const std::span<const Point> points = record.points(shape);
+    if (points.size() == 2 && (far(points[0]) || far(points[1]))) {
+        addCutSegment(svg, points[0], points[1], shape.colour);
+        return;
+    }
+    svg += lineStart(shape.colour);
     bool first = true;
-    for (const Point p : record.points(shape)) {
+    for (const Point p : points) {
         if (!first) svg += ' ';
         svg += centre(p.x) + ',' + centre(p.y);
         first = false;

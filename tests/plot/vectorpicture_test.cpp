@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <optional>
 #include <regex>
@@ -299,6 +301,66 @@ TEST(VectorPicture, DrawingBeyondTheRecordIsRefusedUntilCleared) {
     EXPECT_FALSE(svgPicture(longLine.record(), false).has_value());
     surface.fill();
     EXPECT_TRUE(svgPicture(surface.record(), false).has_value());
+}
+
+// A segment whose ends lie far off (a wrapped pixel coordinate) is written as
+// its part near the surface, on the same line, so that no viewer misplaces it.
+TEST(VectorPicture, FarSegmentsAreCutToTheirPartNearTheSurface) {
+    constexpr std::int32_t kLow = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t kHigh = std::numeric_limits<std::int32_t>::max();
+    struct Case {
+        Point a, b;
+        bool crosses;
+    };
+    const Case cases[] = {
+        {{295, kLow + 3}, {300, kHigh - 2}, true},
+        {{kLow, 20}, {kHigh, 280}, true},
+        {{kHigh, kHigh}, {0, 0}, true},
+        {{0, kHigh}, {300, kHigh}, false},
+        {{-5000000, 400}, {5000000, 400}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.a.x) + "," + std::to_string(c.a.y));
+        Surface surface(kWhite);
+        surface.fill();
+        surface.setPen(kBlack);
+        surface.segment(c.a, c.b);
+        EXPECT_EQ(!pixelsNot(surface, kWhite).empty(), c.crosses) << "the surface agrees";
+        const std::vector<Element> lines = named(elements(svgOf(surface)), "polyline");
+        if (!c.crosses) {
+            EXPECT_TRUE(lines.empty());
+            continue;
+        }
+        ASSERT_EQ(lines.size(), 1u);
+        const std::regex number(R"(-?\d+\.\d+)");
+        const std::string points = lines[0].attributes.at("points");
+        std::vector<long double> v;
+        for (auto it = std::sregex_iterator(points.begin(), points.end(), number);
+             it != std::sregex_iterator(); ++it)
+            v.push_back(std::stold(it->str()));
+        ASSERT_EQ(v.size(), 4u) << points;
+        const long double ax = c.a.x + 0.5L, ay = c.a.y + 0.5L;
+        const long double dx = static_cast<long double>(c.b.x) - c.a.x;
+        const long double dy = static_cast<long double>(c.b.y) - c.a.y;
+        for (int i = 0; i < 4; i += 2) {
+            EXPECT_GE(v[i], -1.0L);
+            EXPECT_LE(v[i], 302.0L);
+            EXPECT_GE(v[i + 1], -1.0L);
+            EXPECT_LE(v[i + 1], 302.0L);
+            // On the line through both centres, to well under a pixel.
+            const long double cross = (v[i] - ax) * dy - (v[i + 1] - ay) * dx;
+            EXPECT_LT(std::fabs(cross) / std::hypot(dx, dy), 1e-3L);
+        }
+        // Every pixel the surface drew lies on the cut part, within half a pixel.
+        const long double length = std::hypot(v[2] - v[0], v[3] - v[1]);
+        for (const Point p : pixelsNot(surface, kWhite)) {
+            const long double along =
+                ((p.x + 0.5L - v[0]) * (v[2] - v[0]) + (p.y + 0.5L - v[1]) * (v[3] - v[1])) /
+                length;
+            EXPECT_GE(along, -1.0L);
+            EXPECT_LE(along, length + 1.0L);
+        }
+    }
 }
 
 // The bounds stand outside the picture, which keeps its 301 x 301 pixels, and
