@@ -16,6 +16,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QTimer>
 #include <QToolBar>
 #include <string>
 #include <string_view>
@@ -165,7 +166,11 @@ void GraphCommands::print() {
     printer.setDocName(QFileInfo(QString::fromUtf8(texts::kDefaultFileName)).baseName());
     QPrintPreviewDialog preview(&printer, &window_);
     if (auto* tools = preview.findChild<QToolBar*>()) {
-        QAction* bounds = tools->addAction(QString::fromUtf8(texts::kBoundsOption).remove(u'&'));
+        // First in the tool bar, so that printing stays its last button.
+        auto* bounds = new QAction(QString::fromUtf8(texts::kBoundsOption).remove(u'&'), tools);
+        QAction* before = tools->actions().value(0);
+        tools->insertAction(before, bounds);
+        tools->insertSeparator(before);
         bounds->setObjectName(QStringLiteral("Achsengrenzen"));
         bounds->setCheckable(true);
         bounds->setChecked(printBounds_);
@@ -173,6 +178,12 @@ void GraphCommands::print() {
             printBounds_ = on;
             sheet.bounds = on ? window : std::nullopt;
             if (auto* pages = preview.findChild<QPrintPreviewWidget*>()) pages->updatePreview();
+        });
+        // Once shown at its own size, wide enough for the whole tool bar, so that
+        // no button hides behind its overflow.
+        QTimer::singleShot(0, &preview, [&preview, tools] {
+            const int needed = tools->sizeHint().width() + 2 * tools->pos().x();
+            if (preview.width() < needed) preview.resize(needed, preview.height());
         });
     }
     connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* target) {

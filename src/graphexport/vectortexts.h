@@ -8,7 +8,7 @@
 namespace graphexport::texts {
 
 inline constexpr std::string_view kSvgFilter = "SVG-Grafik (*.svg)";
-inline constexpr std::string_view kBoundsOption = "Achsen&grenzen angeben";
+inline constexpr std::string_view kBoundsOption = "A&chsengrenzen angeben";
 inline constexpr std::string_view kTooManyShapes =
     "Die Zeichnung ist zu umfangreich für eine Vektorgrafik. Als PNG-Bild lässt sie sich "
     "speichern.";
