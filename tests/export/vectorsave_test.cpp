@@ -23,7 +23,7 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QToolBar>
-#include <cstdlib>
+#include <algorithm>
 #include <optional>
 
 #include "export/exportfixture.h"
@@ -149,20 +149,20 @@ TEST_F(ExportTest, SavedSvgRendersAsTheSurfaceWithOrWithoutItsBounds) {
         const char* file;
         bool bounds;
     };
-    const Case cases[] = {{"Parabel.svg", false}, {"Parabel mit Skala.svg", true}};
-    bool first = true;
+    const Case cases[] = {
+        {"Parabel.svg", false}, {"Parabel mit Skala.svg", true}, {"Noch einmal.svg", true}};
+    bool before = false;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         const QString path = pictures.filePath(QString::fromUtf8(c.file));
         MessageWatch messages;
         const Offered offered = saveAs(*w, true, c.bounds, path);
         EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(u' ').toStdString();
-        if (first) {
-            EXPECT_EQ(offered.fileName, QStringLiteral("Kurvato-Grafik.svg"));
-            EXPECT_FALSE(offered.bounds) << "a saved graph is the surface until asked otherwise";
-        }
+        EXPECT_EQ(offered.fileName, QStringLiteral("Kurvato-Grafik.svg"));
+        EXPECT_EQ(offered.bounds, before)
+            << "off until asked for, then as chosen the last time in this run";
+        before = c.bounds;
         EXPECT_FALSE(offered.sizesEnabled);
-        first = false;
         const QImage image = rendered(path);
         const plot::BoundFrame frame = plot::boundFrame({-10, 10, -10, 10});
         const QSize size = c.bounds ? QSize(frame.width, frame.height) : QSize(301, 301);
