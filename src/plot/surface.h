@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The 301 x 301 off-screen drawing surface and the canvas rules the geometry
 // relies on: a segment colours its start pixel and not its end pixel, a
-// polyline is its segments, anything outside the surface is clipped.
+// polyline is its segments, anything outside the surface is clipped. Beside
+// the pixels it keeps the shapes drawn since its last clear (DrawingRecord).
 #pragma once
 
 #include <array>

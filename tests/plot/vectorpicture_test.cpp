@@ -260,6 +260,30 @@ TEST(VectorPicture, HelperPointsAreTheSquaresOfTheirPixels) {
     }
 }
 
+// What is drawn later lies on top: the curve drawn over the helper points
+// comes after them, the helper points drawn over the curve after it.
+TEST(VectorPicture, ShapesKeepTheOrderTheyWereDrawnIn) {
+    for (const bool gridFirst : {true, false}) {
+        SCOPED_TRACE(gridFirst);
+        Drawing d({"-10", "10", "-10", "10"});
+        const CurveFunction line = Polynomial5{{0, 0, 0, 0, 1, 0}};
+        if (gridFirst) drawHelperGrid(d.state, d.surface);
+        d.curve(line);
+        if (!gridFirst) drawHelperGrid(d.state, d.surface);
+        const std::vector<Element> all = elements(svgOf(d.surface));
+        std::ptrdiff_t curve = -1;
+        std::ptrdiff_t firstUse = -1;
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            if (all[i].name == "polyline" && pixelsOf(all[i]).size() == kSamples)
+                curve = static_cast<std::ptrdiff_t>(i);
+            if (all[i].name == "use" && firstUse < 0) firstUse = static_cast<std::ptrdiff_t>(i);
+        }
+        ASSERT_GE(curve, 0);
+        ASSERT_GE(firstUse, 0);
+        EXPECT_EQ(curve > firstUse, gridFirst);
+    }
+}
+
 TEST(VectorPicture, BackgroundIsTheSurfacesColour) {
     struct Case {
         const char* name;
