@@ -12,8 +12,8 @@
 #include <limits>
 #include <map>
 #include <optional>
-#include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,20 +34,54 @@ struct Element {
     std::string text;  // of a <text> element
 };
 
+// Start tags with their attributes, and the text up to the next tag; end
+// tags, the declaration and the document's own text are passed over.
 std::vector<Element> elements(const std::string& svg) {
     std::vector<Element> found;
-    const std::regex tag(R"(<([a-zA-Z]+)((?:\s+[a-zA-Z:-]+="[^"]*")*)\s*/?>([^<]*))");
-    const std::regex attribute(R"(([a-zA-Z:-]+)="([^"]*)\")");
-    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), tag); it != std::sregex_iterator();
-         ++it) {
-        Element e{(*it)[1].str(), {}, (*it)[3].str()};
-        const std::string attributes = (*it)[2].str();
-        for (auto a = std::sregex_iterator(attributes.begin(), attributes.end(), attribute);
-             a != std::sregex_iterator(); ++a)
-            e.attributes[(*a)[1].str()] = (*a)[2].str();
-        found.push_back(std::move(e));
+    std::size_t at = svg.find('<');
+    while (at != std::string::npos) {
+        const std::size_t end = svg.find('>', at);
+        if (end == std::string::npos) {
+            ADD_FAILURE() << "unclosed tag at " << at;
+            break;
+        }
+        const std::string tag = svg.substr(at + 1, end - at - 1);
+        const std::size_t next = svg.find('<', end);
+        if (!tag.empty() && tag[0] != '/' && tag[0] != '?') {
+            Element e;
+            std::size_t i = tag.find_first_of(" \n/");
+            e.name = tag.substr(0, i);
+            while (i != std::string::npos) {
+                const std::size_t nameStart = tag.find_first_not_of(" \n/", i);
+                if (nameStart == std::string::npos) break;
+                const std::size_t equals = tag.find("=\"", nameStart);
+                const std::size_t close = tag.find('"', equals + 2);
+                if (equals == std::string::npos || close == std::string::npos) {
+                    ADD_FAILURE() << "bad attribute in <" << tag << ">";
+                    break;
+                }
+                e.attributes[tag.substr(nameStart, equals - nameStart)] =
+                    tag.substr(equals + 2, close - equals - 2);
+                i = close + 1;
+            }
+            e.text = svg.substr(end + 1, (next == std::string::npos ? svg.size() : next) - end - 1);
+            found.push_back(std::move(e));
+        }
+        at = next;
     }
     return found;
+}
+
+// The numbers of a list such as "1.5,2.5 3.5,4.5".
+std::vector<long double> numbersOf(const std::string& text) {
+    std::vector<long double> numbers;
+    std::size_t at = 0;
+    while ((at = text.find_first_not_of(" ,", at)) != std::string::npos) {
+        std::size_t used = 0;
+        numbers.push_back(std::stold(text.substr(at), &used));
+        at += used;
+    }
+    return numbers;
 }
 
 std::vector<Element> named(const std::vector<Element>& all, const std::string& name) {
@@ -61,11 +95,11 @@ std::vector<Element> named(const std::vector<Element>& all, const std::string& n
 std::vector<Point> pixelsOf(const Element& polyline) {
     std::vector<Point> points;
     const std::string text = polyline.attributes.at("points");
-    const std::regex pair(R"((-?\d+(?:\.\d+)?),(-?\d+(?:\.\d+)?))");
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), pair);
-         it != std::sregex_iterator(); ++it) {
-        const long double x = std::stold((*it)[1].str());
-        const long double y = std::stold((*it)[2].str());
+    const std::vector<long double> numbers = numbersOf(text);
+    EXPECT_EQ(numbers.size() % 2, 0u) << text;
+    for (std::size_t i = 0; i + 1 < numbers.size(); i += 2) {
+        const long double x = numbers[i];
+        const long double y = numbers[i + 1];
         const auto px = static_cast<std::int32_t>(x - 0.5L);
         const auto py = static_cast<std::int32_t>(y - 0.5L);
         EXPECT_EQ(static_cast<long double>(px) + 0.5L, x) << "not a pixel centre: " << text;
@@ -189,17 +223,19 @@ TEST(VectorPicture, AxesAndArrowHeadsAreTheStrokesTheSurfaceDrew) {
 std::set<std::pair<int, int>> blueSquares(const std::string& svg) {
     std::map<std::string, std::vector<std::pair<int, int>>> templates;  // column, width
     std::set<std::pair<int, int>> squares;
-    const std::regex run(R"(M(\d+) 0h(\d+)v1h-(\d+)z)");
     const std::vector<Element> all = elements(svg);
     for (const Element& e : all) {
         if (e.name == "path") {
-            const std::string d = e.attributes.at("d");
-            for (auto it = std::sregex_iterator(d.begin(), d.end(), run);
-                 it != std::sregex_iterator(); ++it) {
-                EXPECT_EQ((*it)[2].str(), (*it)[3].str());
-                templates["#" + e.attributes.at("id")].push_back(
-                    {std::stoi((*it)[1].str()), std::stoi((*it)[2].str())});
+            // Runs "M<column> 0h<width>v1h-<width>z", one after the other.
+            std::istringstream d(e.attributes.at("d"));
+            char m, h, v, back, z;
+            int column, row, width, one, height;
+            while (d >> m >> column >> row >> h >> width >> v >> one >> back >> height >> z) {
+                EXPECT_TRUE(m == 'M' && row == 0 && h == 'h' && v == 'v' && one == 1 &&
+                            back == 'h' && height == -width && z == 'z');
+                templates["#" + e.attributes.at("id")].push_back({column, width});
             }
+            EXPECT_TRUE(d.eof()) << e.attributes.at("d");
         }
         if (e.name == "rect" && e.attributes.count("x") && e.attributes.at("fill") == "#0000ff") {
             EXPECT_EQ(e.attributes.at("width"), "1");
@@ -356,12 +392,8 @@ TEST(VectorPicture, FarSegmentsAreCutToTheirPartNearTheSurface) {
             continue;
         }
         ASSERT_EQ(lines.size(), 1u);
-        const std::regex number(R"(-?\d+\.\d+)");
         const std::string points = lines[0].attributes.at("points");
-        std::vector<long double> v;
-        for (auto it = std::sregex_iterator(points.begin(), points.end(), number);
-             it != std::sregex_iterator(); ++it)
-            v.push_back(std::stold(it->str()));
+        const std::vector<long double> v = numbersOf(points);
         ASSERT_EQ(v.size(), 4u) << points;
         const long double ax = c.a.x + 0.5L, ay = c.a.y + 0.5L;
         const long double dx = static_cast<long double>(c.b.x) - c.a.x;
