@@ -179,15 +179,31 @@ TEST_F(ExportTest, SavedSvgRendersAsTheSurfaceWithOrWithoutItsBounds) {
 }
 
 // A PNG with its bounds holds the enlarged surface unchanged inside the frame;
-// the bounds are dark pixels in the margin beside and below it.
+// the bounds are dark pixels in the margin beside and below it, the longest
+// ones too, with a blank edge around them, so that none is cut off.
 TEST_F(ExportTest, SavedPngWithBoundsKeepsTheSurfaceExactInsideItsMargin) {
-    drawParabolaWithHelperPoints();
-    for (int factor : {1, 3}) {
-        SCOPED_TRACE(factor);
-        const QString path =
-            QDir(home.path()).filePath(QStringLiteral("Pictures/Skala%1.png").arg(factor));
+    struct Case {
+        plot::Window window;
+        int factor;
+    };
+    const Case cases[] = {
+        {{-10, 10, -10, 10}, 1},
+        {{-10, 10, -10, 10}, 3},
+        {{-2147483647, -1, -2147483647, -1}, 1},
+        {{-2147483647, -1, -2147483647, -1}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window.xmin);
+        SCOPED_TRACE(c.factor);
+        w->edxmin->setText(QString::number(c.window.xmin));
+        w->edxmax->setText(QString::number(c.window.xmax));
+        w->edymin->setText(QString::number(c.window.ymin));
+        w->edymax->setText(QString::number(c.window.ymax));
+        QTest::mouseClick(w->Button1, Qt::LeftButton);
+        QTest::mouseClick(w->Button2, Qt::LeftButton);
+        const QString path = QDir(home.path()).filePath(QStringLiteral("Pictures/Skala.png"));
         commands->setFileChoice([&](QWidget&, const graphexport::SaveChoice&) {
-            return graphexport::SaveChoice{path, factor, graphexport::GraphFormat::Png, true};
+            return graphexport::SaveChoice{path, c.factor, graphexport::GraphFormat::Png, true};
         });
         MessageWatch messages;
         QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
@@ -195,15 +211,19 @@ TEST_F(ExportTest, SavedPngWithBoundsKeepsTheSurfaceExactInsideItsMargin) {
         QImage saved;
         ASSERT_TRUE(saved.load(path, "PNG"));
         saved = saved.convertToFormat(QImage::Format_RGB32);
-        const plot::BoundFrame frame = plot::boundFrame({-10, 10, -10, 10});
-        ASSERT_EQ(saved.size(), QSize(frame.width, frame.height) * factor);
-        const int side = plot::Surface::kSize * factor;
-        EXPECT_TRUE(showsSurface(saved.copy(frame.left * factor, frame.top * factor, side, side),
-                                 w->surface(), factor));
-        EXPECT_GT(darkPixels(saved, QRect(0, 0, frame.left * factor - 1, saved.height())), 0);
-        const int belowTop = (frame.top + plot::Surface::kSize) * factor;
+        const plot::BoundFrame frame = plot::boundFrame(c.window);
+        const int f = c.factor;
+        ASSERT_EQ(saved.size(), QSize(frame.width, frame.height) * f);
+        const int side = plot::Surface::kSize * f;
+        EXPECT_TRUE(
+            showsSurface(saved.copy(frame.left * f, frame.top * f, side, side), w->surface(), f));
+        EXPECT_GT(darkPixels(saved, QRect(0, 0, frame.left * f - 1, saved.height())), 0);
+        const int belowTop = (frame.top + plot::Surface::kSize) * f;
         EXPECT_GT(darkPixels(saved, QRect(0, belowTop, saved.width(), saved.height() - belowTop)),
                   0);
+        EXPECT_EQ(darkPixels(saved, QRect(0, 0, 2 * f, saved.height())), 0) << "left edge";
+        EXPECT_EQ(darkPixels(saved, QRect(0, saved.height() - 2 * f, saved.width(), 2 * f)), 0)
+            << "bottom edge";
     }
 }
 
