@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "graphexport/exporttexts.h"
+#include "graphexport/vectortexts.h"
 #include "plot/exploretexts.h"
 #include "plot/messages.h"
 
@@ -104,6 +105,11 @@ constexpr PinnedText kPinnedTexts[] = {
     PIN(explorer, kOnXAxis, R"(liegt auf der x-Achse)"),
     PIN(explorer, kLevel, R"(waagerecht bei y = )"),
     PIN(explorer, kPartlyUndefined, R"(teilweise nicht definiert)"),
+    // Saving the graph as a vector drawing, the bounds beside it.
+    PIN(exporttexts, kSvgFilter, R"(SVG-Grafik (*.svg))"),
+    PIN(exporttexts, kBoundsOption, R"(A&chsengrenzen angeben)"),
+    PIN(exporttexts, kTooManyShapes,
+        R"(Die Zeichnung ist zu umfangreich für eine Vektorgrafik. Als PNG-Bild lässt sie sich speichern.)"),
 };
 
 #undef PIN
