@@ -3,9 +3,11 @@
 // bounds, a value per column from a plain function, the landmarks as given.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
