@@ -11,12 +11,14 @@
 #include "graphexport/vectortexts.h"
 #include "plot/exploretexts.h"
 #include "plot/messages.h"
+#include "soundout/soundtexts.h"
 
 namespace {
 
 namespace messages = plot::messages;
 namespace exporttexts = graphexport::texts;
 namespace explorer = plot::exploretexts;
+namespace soundtexts = soundout::texts;
 
 struct PinnedText {
     std::string_view name;
@@ -110,6 +112,18 @@ constexpr PinnedText kPinnedTexts[] = {
     PIN(exporttexts, kBoundsOption, R"(A&chsengrenzen angeben)"),
     PIN(exporttexts, kTooManyShapes,
         R"(Die Zeichnung ist zu umfangreich für eine Vektorgrafik. Als PNG-Bild lässt sie sich speichern.)"),
+    // The sound of the curve and its WAV file.
+    PIN(soundtexts, kNoLibrary,
+        R"(Kein Ton: Die Tonausgabe (libpulse-simple) ist nicht installiert.)"),
+    PIN(soundtexts, kNoServer, R"(Kein Ton: Der Tondienst des Rechners antwortet nicht.)"),
+    PIN(soundtexts, kServerGone,
+        R"(Kein Ton mehr: Der Tondienst des Rechners antwortet nicht mehr.)"),
+    PIN(soundtexts, kServerSays, R"(Meldung des Tondienstes: %1)"),
+    PIN(soundtexts, kStreamName, R"(Kurve als Ton)"),
+    PIN(soundtexts, kSaveTitle, R"(Ton als WAV speichern)"),
+    PIN(soundtexts, kDefaultFileName, R"(Kurvato-Ton.wav)"),
+    PIN(soundtexts, kWavFilter, R"(WAV-Klang (*.wav))"),
+    PIN(soundtexts, kNotSaved, R"(Der Ton wurde nicht gespeichert.)"),
 };
 
 #undef PIN
