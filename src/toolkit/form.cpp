@@ -6,6 +6,7 @@
 #include <QMetaObject>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 
 namespace toolkit {
@@ -40,6 +41,18 @@ void restoreWhenMinimised(QWidget& dialog) {
             if (dialog.isVisible() && dialog.isMinimized()) dialog.showNormal();
         },
         Qt::QueuedConnection);
+}
+
+void belongToOwner(QWidget& window, const QWidget& owner) {
+    // Under openbox a direct transient is minimised with its owner, and showing it again
+    // brings the owner back: a modeless dialog that undoes its minimising
+    // (restoreWhenMinimised) would keep the main window from being minimised at all. A
+    // modal window holds the program anyway; Wayland knows no window group, only a parent.
+    if (!window.isModal() && QGuiApplication::platformName() == QLatin1String("xcb")) return;
+    QWindow* parent = owner.windowHandle();
+    if (parent == nullptr) return;
+    window.winId();
+    window.windowHandle()->setTransientParent(parent);
 }
 
 bool pressFocusedButton(const QWidget& window, const QKeyEvent& key) {

@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QKeyEvent>
 #include <QMainWindow>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 #include <QWidget>
@@ -41,6 +42,12 @@ bool hasFrame(const QWidget& window);
 /// is shown again at once, unless it has been closed meanwhile.
 void restoreWhenMinimised(QWidget& dialog);
 
+/// Makes `owner`'s window the transient parent of `window`'s, once the owner has one: the
+/// window system then keeps the window above its owner (on X11 through WM_TRANSIENT_FOR,
+/// on Wayland as the toplevel's parent) and may place it on the owner. On X11 a modeless
+/// window keeps Qt's tie to the program's window group instead.
+void belongToOwner(QWidget& window, const QWidget& owner);
+
 /// Enter (Return or keypad Enter) on a focused push button of the window that is not
 /// its default presses it; a button that is a default, or an edit, keeps Qt's rule.
 /// True when it pressed one.
@@ -61,6 +68,10 @@ public:
         if constexpr (std::is_base_of_v<QDialog, Base>) this->setFixedSize(clientSize);
     }
 
+    /// The window this one belongs to (the main window, for a secondary one): set each
+    /// time it is shown, since the owner's native window may come later than this one's.
+    void setOwner(QWidget& owner) { owner_ = &owner; }
+
     // A window manager adds its frame only after the window is mapped, so the first
     // centring uses the client size; when the frame has come, the window is centred
     // once more by its outer size. Later showings keep the place.
@@ -70,6 +81,9 @@ public:
             awaitingFrame_ = true;
             centreOnScreen(*this);
         }
+        // After the centring: a window moved before its native window exists is placed
+        // by its frame, as the centring by the outer size needs.
+        if (visible && owner_) belongToOwner(*this, *owner_);
         if (!visible) awaitingFrame_ = false;
         Base::setVisible(visible);
     }
@@ -111,6 +125,7 @@ protected:
 
 private:
     QSize clientSize_;
+    QPointer<QWidget> owner_;
     bool placed_ = false;
     bool awaitingFrame_ = false;
 };
