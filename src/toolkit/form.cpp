@@ -55,6 +55,20 @@ void belongToOwner(QWidget& window, const QWidget& owner) {
     window.windowHandle()->setTransientParent(parent);
 }
 
+void refuseLargerStates(QWidget& window) {
+    constexpr Qt::WindowStates larger = Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (!(window.windowState() & larger)) return;
+    window.setWindowState(window.windowState() & ~larger);
+    if (QGuiApplication::platformName() != QLatin1String("wayland") || !window.isVisible()) return;
+    // Qt has already acknowledged the compositor's maximised state, with the fixed size:
+    // the next frame would break the connection (the compositor demands the size it
+    // configured, and sends no new state while none has been committed). The window
+    // therefore leaves the screen and comes back as a new toplevel in the normal state.
+    // Past QDialog's own hiding, which would end a modal window's event loop.
+    window.QWidget::setVisible(false);
+    window.QWidget::setVisible(true);
+}
+
 bool pressFocusedButton(const QWidget& window, const QKeyEvent& key) {
     if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter) return false;
     if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;

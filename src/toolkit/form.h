@@ -48,6 +48,11 @@ void restoreWhenMinimised(QWidget& dialog);
 /// window keeps Qt's tie to the program's window group instead.
 void belongToOwner(QWidget& window, const QWidget& owner);
 
+/// A window of fixed size is never maximised nor full screen, whoever asks: where the
+/// window system has put it in such a state all the same (a compositor whose title bar
+/// offers maximising everywhere), it is taken back at once.
+void refuseLargerStates(QWidget& window);
+
 /// Enter (Return or keypad Enter) on a focused push button of the window that is not
 /// its default presses it; a button that is a default, or an edit, keeps Qt's rule.
 /// True when it pressed one.
@@ -94,6 +99,7 @@ protected:
             awaitingFrame_ = false;
             centreOnScreen(*this);
         }
+        if (event->type() == QEvent::WindowStateChange) refuseLargerStates(*this);
         if constexpr (std::is_base_of_v<QDialog, Base>) {
             if (event->type() == QEvent::WindowStateChange && this->isMinimized()) {
                 restoreWhenMinimised(*this);
