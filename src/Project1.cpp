@@ -18,8 +18,12 @@ int run(int argc, char** argv) {
     // Only the application object's start-up connects to the display.
     std::optional<session::DisplayConnection> connecting(std::in_place);
     toolkit::Application application(argc, argv);
+    if (!session::screenIsUsable()) {
+        connecting->dropHeldMessages();
+        return 1;
+    }
     connecting.reset();
-    if (!session::screenIsDeepEnough()) return 1;
+    session::sayWhenTheConnectionBreaks();
     qttranslations::installGerman(application);
     application.setApplicationName(QString::fromUtf8(plot::messages::kApplicationTitle));
     session::belongToLauncher();

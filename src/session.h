@@ -22,13 +22,20 @@ class DisplayConnection {
 public:
     DisplayConnection();
     ~DisplayConnection();
+    /// The start-up has reached the display, but the program ends all the same (it has
+    /// said why): Qt's messages held back are of no use then.
+    void dropHeldMessages();
     DisplayConnection(const DisplayConnection&) = delete;
     DisplayConnection& operator=(const DisplayConnection&) = delete;
 };
 
-/// True when the primary screen shows at least 16 bits per pixel (the style's painting
-/// fails on fewer); otherwise says so.
-bool screenIsDeepEnough();
+/// True when there is a primary screen and it shows at least 16 bits per pixel (the
+/// style's painting fails on fewer); otherwise says what is missing.
+bool screenIsUsable();
+
+/// From now on, a connection to the display that breaks while the program runs ends it
+/// with a German line and exit status 1, in place of Qt's English warning.
+void sayWhenTheConnectionBreaks();
 
 /// Ties the program's windows to its desktop entry (the window class on X11, the
 /// application id on Wayland), so that a dock shows the launcher's icon and can pin it.
