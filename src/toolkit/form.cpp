@@ -44,11 +44,12 @@ void restoreWhenMinimised(QWidget& dialog) {
 }
 
 void belongToOwner(QWidget& window, const QWidget& owner) {
-    // Under openbox a direct transient is minimised with its owner, and showing it again
-    // brings the owner back: a modeless dialog that undoes its minimising
-    // (restoreWhenMinimised) would keep the main window from being minimised at all. A
-    // modal window holds the program anyway; Wayland knows no window group, only a parent.
-    if (!window.isModal() && QGuiApplication::platformName() == QLatin1String("xcb")) return;
+    // Only Wayland needs a modeless window's parent: it knows no window group. Under
+    // openbox a direct transient is minimised with its owner, and showing it again brings
+    // the owner back: a modeless dialog that undoes its minimising (restoreWhenMinimised)
+    // would keep the main window from being minimised at all. A modal window holds the
+    // program anyway.
+    if (!window.isModal() && QGuiApplication::platformName() != QLatin1String("wayland")) return;
     QWindow* parent = owner.windowHandle();
     if (parent == nullptr) return;
     window.winId();
@@ -67,6 +68,15 @@ void refuseLargerStates(QWidget& window) {
     // Past QDialog's own hiding, which would end a modal window's event loop.
     window.QWidget::setVisible(false);
     window.QWidget::setVisible(true);
+    // A toplevel comes onto the screen above the others: its own children (an open
+    // modal window) come back after it, or they would stay below it.
+    for (QWidget* other : QApplication::topLevelWidgets()) {
+        const QWindow* handle = other->windowHandle();
+        if (other == &window || !other->isVisible() || handle == nullptr) continue;
+        if (handle->transientParent() != window.windowHandle()) continue;
+        other->QWidget::setVisible(false);
+        other->QWidget::setVisible(true);
+    }
 }
 
 bool pressFocusedButton(const QWidget& window, const QKeyEvent& key) {

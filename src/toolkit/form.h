@@ -44,8 +44,8 @@ void restoreWhenMinimised(QWidget& dialog);
 
 /// Makes `owner`'s window the transient parent of `window`'s, once the owner has one: the
 /// window system then keeps the window above its owner (on X11 through WM_TRANSIENT_FOR,
-/// on Wayland as the toplevel's parent) and may place it on the owner. On X11 a modeless
-/// window keeps Qt's tie to the program's window group instead.
+/// on Wayland as the toplevel's parent) and may place it on the owner. A modeless window
+/// gets it only on Wayland; elsewhere it keeps Qt's tie to the program's window group.
 void belongToOwner(QWidget& window, const QWidget& owner);
 
 /// A window of fixed size is never maximised nor full screen, whoever asks: where the
