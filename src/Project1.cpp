@@ -40,6 +40,7 @@ int main(int argc, char** argv) {
     const commandline::Decision decision = commandline::read(argc, argv);
     if (decision.exitCode) return *decision.exitCode;
     if (!session::hasDisplay()) return 1;
+    session::preferX11();
     if (decision.scale) commandline::applyScale(*decision.scale);
     return run(argc, argv);
 }

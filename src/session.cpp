@@ -76,6 +76,12 @@ bool hasDisplay() {
     return false;
 }
 
+void preferX11() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY")) {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    }
+}
+
 DisplayConnection::DisplayConnection() {
     previousHandler = qInstallMessageHandler(holdOrFail);
 }

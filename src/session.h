@@ -15,6 +15,12 @@ inline constexpr const char* kDesktopFileName = "com.example.Kurvato";
 /// otherwise says that a graphical session is needed.
 bool hasDisplay();
 
+/// Where the session offers X11 as well (XWayland in a Wayland session), the program
+/// runs there, unless QT_QPA_PLATFORM names a platform: the window manager then frames
+/// its windows as they ask (no maximise button on a fixed window) and the program
+/// places them in the centre, which Wayland lets no program do.
+void preferX11();
+
 /// While it lives, the application object's start-up may fail to reach the display:
 /// then the program ends with a German line and exit status 1 instead of Qt's abort.
 /// Qt's messages during the start-up are held back until it has succeeded.
