@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The base of every window: its name, a fixed client size, the program's font,
 // a place in the centre of the screen the first time it is shown (kept after),
-// Enter on a focused button pressing it, and, for a dialog, an Escape that
-// closes nothing and no lasting minimised state.
+// the window it belongs to, no maximised state, Enter on a focused button
+// pressing it, and, for a dialog, an Escape that closes nothing and no lasting
+// minimised state.
 #pragma once
 
 #include <QDialog>
