@@ -20,9 +20,11 @@ echo "shallow screen: refused with exit status 1"
 
 # No screen at all: a frame buffer platform without a frame buffer device. The same
 # refusal, without a crash and without Qt's own lines.
+# Qt's frame buffer platform keeps the input it has set up when it finds no screen, in
+# allocations that a sanitizer build would report as leaks of the program's.
 fbdev=$(mktemp -u /tmp/kurvato-no-fb.XXXXXX)
 timeout 30 env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=linuxfb:fb="$fbdev" \
-    "$1" >"$work/out" 2>"$work/err"
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$1" >"$work/out" 2>"$work/err"
 status=$?
 [ "$status" -eq 1 ] || fail "without a screen: exit status $status, expected 1: $(cat "$work/err")"
 [ "$(cat "$work/err")" = 'kurvato: Die grafische Sitzung hat keinen Bildschirm für Kurvatos Fenster.' ] ||

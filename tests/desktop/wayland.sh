@@ -32,9 +32,11 @@ for _ in $(seq 100); do
 done
 [ -S "$runtime/$socket" ] || { echo "weston made no socket" >&2; exit 1; }
 
-# The protocol as the program speaks it, to see which toplevel is whose child.
-WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$tests" \
-    2>"$runtime/protocol.log"
+# The protocol as the program speaks it, to see which toplevel is whose child. Qt's
+# Wayland platform leaves protocol objects behind at the end, partly from a plugin
+# already unloaded then: a sanitizer build would count them as the tests' leaks.
+WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$tests" 2>"$runtime/protocol.log"
 status=$?
 grep -vE '^\[ *[0-9]+\.[0-9]+\]' "$runtime/protocol.log" >&2
 [ "$status" -eq 0 ] || exit "$status"
