@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the Wayland window tests on a real compositor: weston with its headless back
-# end, on a socket of its own in a runtime folder of its own, ended on exit. Skips
-# (77) where weston or Qt's Wayland platform is missing.
-# Usage: wayland.sh WAYLAND-TESTS
+# end, on a socket of its own in a runtime folder of its own, ended on exit; then the
+# program itself there, until the compositor ends under it. Skips (77) where weston or
+# Qt's Wayland platform is missing.
+# Usage: wayland.sh WAYLAND-TESTS PROGRAM
 set -uo pipefail
 
 tests=$1
+program=$2
 command -v weston >/dev/null || { echo "skipped: weston is not installed"; exit 77; }
 plugin=$(qtpaths6 --query QT_INSTALL_PLUGINS 2>/dev/null)/platforms/libqwayland-generic.so
 [ -e "$plugin" ] || { echo "skipped: Qt's Wayland platform ($plugin) is not installed"; exit 77; }
@@ -49,4 +51,24 @@ if grep -q 'Protocol error' "$runtime/protocol.log"; then
     echo "the Wayland connection broke" >&2
     exit 1
 fi
-echo "wayland: every window outlasted the maximise requests; $children times a toplevel made a child"
+# The compositor ends under the running program, once its window is configured: one
+# German line (beside the protocol's), exit status 1.
+WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$program" >"$runtime/program.log" 2>&1 &
+program_pid=$!
+for _ in $(seq 300); do
+    grep -qE 'xdg_surface@[0-9]+\.ack_configure' "$runtime/program.log" && break
+    sleep 0.1
+done
+kill "$weston_pid"
+wait "$weston_pid" 2>/dev/null
+weston_pid=
+timeout 20 tail --pid="$program_pid" -f /dev/null || { echo "the program outlived weston" >&2; exit 1; }
+wait "$program_pid"
+status=$?
+said=$(grep -vE '^\[ *[0-9]+\.[0-9]+\]' "$runtime/program.log")
+[ "$status" -eq 1 ] || { echo "after weston ended: exit status $status: $said" >&2; exit 1; }
+[ "$said" = 'kurvato: Die Verbindung zur grafischen Sitzung ist abgebrochen.' ] ||
+    { echo "after weston ended: $said" >&2; exit 1; }
+
+echo "wayland: every window outlasted the maximise requests; $children times a toplevel made a child; the end of the compositor said in German"
