@@ -18,8 +18,12 @@ int run(int argc, char** argv) {
     // Only the application object's start-up connects to the display.
     std::optional<session::DisplayConnection> connecting(std::in_place);
     toolkit::Application application(argc, argv);
+    if (!session::screenIsUsable()) {
+        connecting->dropHeldMessages();
+        return 1;
+    }
     connecting.reset();
-    if (!session::screenIsDeepEnough()) return 1;
+    session::sayWhenTheConnectionBreaks();
     qttranslations::installGerman(application);
     application.setApplicationName(QString::fromUtf8(plot::messages::kApplicationTitle));
     session::belongToLauncher();
@@ -36,6 +40,7 @@ int main(int argc, char** argv) {
     const commandline::Decision decision = commandline::read(argc, argv);
     if (decision.exitCode) return *decision.exitCode;
     if (!session::hasDisplay()) return 1;
+    session::preferX11();
     if (decision.scale) commandline::applyScale(*decision.scale);
     return run(argc, argv);
 }

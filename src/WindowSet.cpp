@@ -9,6 +9,9 @@
 #include "Unit6.h"
 #include "Unit7.h"
 #include "graphexport/graphcommands.h"
+#include "toolkit/form.h"
+
+#include <initializer_list>
 
 namespace {
 
@@ -33,6 +36,12 @@ void createWindows() {
     anderefunktionen2 = new Tanderefunktionen2;
     anderepolynome = new Tanderepolynome;
     optionen = new Toptionen;
+    // The compositor or window manager keeps each of them above the main window and
+    // knows them as the program's own (a modal one then cannot go behind its owner).
+    for (toolkit::DialogForm* secondary : std::initializer_list<toolkit::DialogForm*>{
+             AboutBox, Hilfe, anderefunktionen, anderefunktionen2, anderepolynome, optionen}) {
+        secondary->setOwner(*MainProgram);
+    }
     graphexport::attachGraphCommands(*MainProgram, *MainProgram->ksystem, mainPolynomial(),
                                      PlotState);
 }

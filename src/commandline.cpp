@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commandline.h"
 
+#include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QStringList>
 #include <cstdio>
+#include <span>
 
+#include "desktoptexts.h"
 #include "qttranslations.h"
 
 namespace commandline {
@@ -14,70 +17,114 @@ namespace {
 constexpr int kSmallestScale = 1;
 constexpr int kLargestScale = 4;
 
-void print(std::FILE* stream, const QString& text) {
-    std::fputs(text.toLocal8Bit().constData(), stream);
-    std::fflush(stream);
+QString text(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+bool print(std::FILE* stream, const QString& line) {
+    const int written = std::fputs(line.toLocal8Bit().constData(), stream);
+    const int flushed = std::fflush(stream);
+    return written >= 0 && flushed == 0 && std::ferror(stream) == 0;
 }
 
 Decision refused(const QString& reason) {
-    print(stderr, QStringLiteral("kurvato: %1\n„kurvato --help“ zeigt die möglichen Optionen.\n")
-                      .arg(reason));
+    print(stderr, text(desktoptexts::kLine).arg(reason) + text(desktoptexts::kSeeHelp) + u'\n');
     return {.exitCode = 2, .scale = std::nullopt};
 }
 
-std::optional<int> scaleFrom(const QString& text) {
+// Help and version end with 0 once written; a write that fails (a full disk, a closed
+// pipe) is said on standard error and ends with 1.
+Decision printed(const QString& output) {
+    if (print(stdout, output)) return {.exitCode = 0, .scale = std::nullopt};
+    print(stderr, text(desktoptexts::kLine).arg(text(desktoptexts::kNotWritten)));
+    return {.exitCode = 1, .scale = std::nullopt};
+}
+
+std::optional<int> scaleFrom(const QString& value) {
     bool isNumber = false;
-    const int scale = text.toInt(&isNumber);
+    const int scale = value.toInt(&isNumber);
     if (!isNumber || scale < kSmallestScale || scale > kLargestScale) return std::nullopt;
     return scale;
+}
+
+// What is wrong with the options among the arguments, said with the option as it was
+// typed. Qt's parser names an unknown option without its dashes, and one typed with a
+// single dash letter by letter; the program names it whole.
+std::optional<QString> wrongOption(const QStringList& arguments,
+                                   std::span<const QCommandLineOption> options) {
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (argument == QLatin1String("--")) return std::nullopt;
+        if (!argument.startsWith(u'-') || argument.size() == 1) continue;
+        const qsizetype equals = argument.indexOf(u'=');
+        const QString typed = equals < 0 ? argument : argument.left(equals);
+        const QString name = typed.mid(typed.startsWith(QLatin1String("--")) ? 2 : 1);
+        const QCommandLineOption* option = nullptr;
+        for (const QCommandLineOption& candidate : options) {
+            if (candidate.names().contains(name)) option = &candidate;
+        }
+        if (option == nullptr) return text(desktoptexts::kUnknownOption).arg(typed);
+        const bool takesValue = !option->valueName().isEmpty();
+        if (!takesValue && equals >= 0) return text(desktoptexts::kUnexpectedValue).arg(typed);
+        if (takesValue && equals < 0) {
+            if (i + 1 == arguments.size()) return text(desktoptexts::kMissingValue).arg(typed);
+            ++i;
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace
 
 Decision read(int argc, char** argv) {
-    // The parser's own texts (the help's headings, its messages) come translated
-    // through an application object; this one lives only while the arguments are read.
+    // The parser's own texts (the help's headings) come translated through an
+    // application object; this one lives only while the arguments are read.
     QCoreApplication reader(argc, argv);
     qttranslations::installGerman(reader);
     QCoreApplication::setApplicationName(QStringLiteral("kurvato"));
     QCoreApplication::setApplicationVersion(QStringLiteral(KURVATO_VERSION));
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Kurvato zeichnet Graphen von Schulfunktionen: ganzrationale Funktionen bis zum\n"
-        "5. und 7. Grad, Sinus, Cosinus und Wurzel. Ohne Optionen öffnet es sein Fenster."));
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
-    const QCommandLineOption scale(
-        QStringLiteral("scale"),
-        QStringLiteral("Zeigt das ganze Programm N-mal so groß, scharf, etwa für einen "
-                       "Beamer (N = 1 bis 4)."),
-        QStringLiteral("N"));
-    parser.addOption(scale);
+    // The program passes no option on to Qt, so the help names none of Qt's; --help-all,
+    // which other Qt programs know, still shows this help.
+    QCommandLineOption helpAll(QStringLiteral("help-all"));
+    helpAll.setFlags(QCommandLineOption::HiddenFromHelp);
+    const QCommandLineOption options[] = {
+        QCommandLineOption({QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")},
+                           text(desktoptexts::kHelpOption)),
+        helpAll,
+        QCommandLineOption({QStringLiteral("v"), QStringLiteral("version")},
+                           text(desktoptexts::kVersionOption)),
+        QCommandLineOption(QStringLiteral("scale"), text(desktoptexts::kScaleOption),
+                           QStringLiteral("N")),
+    };
+    const auto& [help, allHelp, version, scale] = options;
 
-    if (!parser.parse(QCoreApplication::arguments())) return refused(parser.errorText());
-    // --help-all (Qt's help with its own options) gets the same help: the program
-    // accepts no option of Qt's.
-    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
-        print(stdout, parser.helpText());
-        return {.exitCode = 0, .scale = std::nullopt};
+    QCommandLineParser parser;
+    parser.setApplicationDescription(text(desktoptexts::kDescription));
+    // "-platform" is one option, as Qt's own programs read it, not seven letters.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    for (const QCommandLineOption& option : options) parser.addOption(option);
+
+    const QStringList arguments = QCoreApplication::arguments();
+    if (const std::optional<QString> wrong = wrongOption(arguments, options)) {
+        return refused(*wrong);
     }
+    if (!parser.parse(arguments)) return refused(parser.errorText());
+    if (parser.isSet(help) || parser.isSet(allHelp)) return printed(parser.helpText());
     if (parser.isSet(version)) {
-        print(stdout, QStringLiteral("kurvato %1\n").arg(QCoreApplication::applicationVersion()));
-        return {.exitCode = 0, .scale = std::nullopt};
+        return printed(
+            text(desktoptexts::kVersionLine).arg(QCoreApplication::applicationVersion()));
     }
     if (!parser.positionalArguments().isEmpty()) {
-        return refused(QStringLiteral("Unerwartetes Argument „%1“: Kurvato öffnet keine Dateien.")
-                           .arg(parser.positionalArguments().constFirst()));
+        return refused(
+            text(desktoptexts::kUnexpectedArgument).arg(parser.positionalArguments().constFirst()));
     }
     if (!parser.isSet(scale)) return {};
     const QString scaleText = parser.value(scale);
     const std::optional<int> factor = scaleFrom(scaleText);
     if (!factor) {
-        return refused(QStringLiteral("--scale braucht eine ganze Zahl von %1 bis %2, nicht „%3“.")
-                           .arg(kSmallestScale)
-                           .arg(kLargestScale)
-                           .arg(scaleText));
+        return refused(
+            text(desktoptexts::kWrongScale).arg(kSmallestScale).arg(kLargestScale).arg(scaleText));
     }
     return {.exitCode = std::nullopt, .scale = factor};
 }

@@ -10,8 +10,9 @@ namespace commandline {
 
 /// What the command line decided.
 struct Decision {
-    /// Set when the program ends here: 0 after the help or the version, 2 after a wrong
-    /// argument (explained in German on standard error).
+    /// Set when the program ends here: 0 after the help or the version, 1 when they
+    /// could not be written, 2 after a wrong argument (each failure explained in German
+    /// on standard error, the option named as typed).
     std::optional<int> exitCode;
     /// The factor --scale asked for (1 to 4); without the option, the environment's own.
     std::optional<int> scale;

@@ -2,6 +2,7 @@
 #include "session.h"
 
 #include <QGuiApplication>
+#include <QLatin1String>
 #include <QScreen>
 #include <QString>
 #include <cstdio>
@@ -9,13 +10,19 @@
 #include <utility>
 #include <vector>
 
+#include "desktoptexts.h"
+
 namespace session {
 namespace {
 
 constexpr int kFewestColourBits = 16;
 
+QString text(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
 void say(const QString& line) {
-    std::fputs(QStringLiteral("kurvato: %1\n").arg(line).toLocal8Bit().constData(), stderr);
+    std::fputs(text(desktoptexts::kLine).arg(line).toLocal8Bit().constData(), stderr);
     std::fflush(stderr);
 }
 
@@ -28,19 +35,35 @@ struct HeldMessage {
 std::vector<HeldMessage> heldMessages;
 QtMessageHandler previousHandler = nullptr;
 
-void holdOrFail(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+void holdOrFail(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (type == QtFatalMsg) {
         const QString display = qEnvironmentVariable("WAYLAND_DISPLAY").isEmpty()
                                     ? qEnvironmentVariable("DISPLAY")
                                     : qEnvironmentVariable("WAYLAND_DISPLAY");
         const QString where =
-            display.isEmpty() ? QString() : QStringLiteral(" (Anzeige „%1“)").arg(display);
-        say(QStringLiteral("Keine Verbindung zur grafischen Sitzung%1. "
-                           "Läuft sie, und darf Kurvato sie benutzen?")
-                .arg(where));
+            display.isEmpty() ? QString() : text(desktoptexts::kDisplayName).arg(display);
+        say(text(desktoptexts::kNoConnection).arg(where));
         std::_Exit(1);
     }
-    heldMessages.push_back({type, QString::fromUtf8(context.category), text});
+    heldMessages.push_back({type, QString::fromUtf8(context.category), message});
+}
+
+QtMessageHandler handlerBeforeWatch = nullptr;
+
+// Qt's platforms end the program when the connection breaks, after an English warning
+// of their own: that warning is the one sign of it a program gets.
+bool saysConnectionBroke(const QString& message) {
+    return message.startsWith(QLatin1String("The X11 connection broke")) ||
+           message.startsWith(QLatin1String("The Wayland connection broke")) ||
+           message.startsWith(QLatin1String("The Wayland connection experienced a fatal error"));
+}
+
+void sayWhenBroken(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (saysConnectionBroke(message)) {
+        say(text(desktoptexts::kConnectionLost));
+        std::_Exit(1);
+    }
+    handlerBeforeWatch(type, context, message);
 }
 
 }  // namespace
@@ -49,14 +72,22 @@ bool hasDisplay() {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
         if (!qEnvironmentVariableIsEmpty(name)) return true;
     }
-    say(
-        QStringLiteral("Kurvato braucht eine grafische Sitzung (X11 oder Wayland), "
-                       "aber weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt."));
+    say(text(desktoptexts::kNoSession));
     return false;
+}
+
+void preferX11() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY")) {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    }
 }
 
 DisplayConnection::DisplayConnection() {
     previousHandler = qInstallMessageHandler(holdOrFail);
+}
+
+void DisplayConnection::dropHeldMessages() {
+    heldMessages.clear();
 }
 
 DisplayConnection::~DisplayConnection() {
@@ -68,14 +99,21 @@ DisplayConnection::~DisplayConnection() {
     }
 }
 
-bool screenIsDeepEnough() {
+bool screenIsUsable() {
+    // Without a screen (a frame buffer platform that found none), Qt goes on with a
+    // guess, and the windows would be sized against nothing.
     const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr || screen->depth() >= kFewestColourBits) return true;
-    say(QStringLiteral("Der Bildschirm zeigt nur %1 Bit Farbtiefe; Kurvato braucht "
-                       "mindestens %2 Bit.")
-            .arg(screen->depth())
-            .arg(kFewestColourBits));
+    if (screen == nullptr) {
+        say(text(desktoptexts::kNoScreen));
+        return false;
+    }
+    if (screen->depth() >= kFewestColourBits) return true;
+    say(text(desktoptexts::kShallowScreen).arg(screen->depth()).arg(kFewestColourBits));
     return false;
+}
+
+void sayWhenTheConnectionBreaks() {
+    handlerBeforeWatch = qInstallMessageHandler(sayWhenBroken);
 }
 
 void belongToLauncher() {

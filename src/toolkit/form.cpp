@@ -6,6 +6,7 @@
 #include <QMetaObject>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 
 namespace toolkit {
@@ -40,6 +41,42 @@ void restoreWhenMinimised(QWidget& dialog) {
             if (dialog.isVisible() && dialog.isMinimized()) dialog.showNormal();
         },
         Qt::QueuedConnection);
+}
+
+void belongToOwner(QWidget& window, const QWidget& owner) {
+    // Only Wayland needs a modeless window's parent: it knows no window group. Under
+    // openbox a direct transient is minimised with its owner, and showing it again brings
+    // the owner back: a modeless dialog that undoes its minimising (restoreWhenMinimised)
+    // would keep the main window from being minimised at all. A modal window holds the
+    // program anyway.
+    if (!window.isModal() && QGuiApplication::platformName() != QLatin1String("wayland")) return;
+    QWindow* parent = owner.windowHandle();
+    if (parent == nullptr) return;
+    window.winId();
+    window.windowHandle()->setTransientParent(parent);
+}
+
+void refuseLargerStates(QWidget& window) {
+    constexpr Qt::WindowStates larger = Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (!(window.windowState() & larger)) return;
+    window.setWindowState(window.windowState() & ~larger);
+    if (QGuiApplication::platformName() != QLatin1String("wayland") || !window.isVisible()) return;
+    // Qt has already acknowledged the compositor's maximised state, with the fixed size:
+    // the next frame would break the connection (the compositor demands the size it
+    // configured, and sends no new state while none has been committed). The window
+    // therefore leaves the screen and comes back as a new toplevel in the normal state.
+    // Past QDialog's own hiding, which would end a modal window's event loop.
+    window.QWidget::setVisible(false);
+    window.QWidget::setVisible(true);
+    // A toplevel comes onto the screen above the others: its own children (an open
+    // modal window) come back after it, or they would stay below it.
+    for (QWidget* other : QApplication::topLevelWidgets()) {
+        const QWindow* handle = other->windowHandle();
+        if (other == &window || !other->isVisible() || handle == nullptr) continue;
+        if (handle->transientParent() != window.windowHandle()) continue;
+        other->QWidget::setVisible(false);
+        other->QWidget::setVisible(true);
+    }
 }
 
 bool pressFocusedButton(const QWidget& window, const QKeyEvent& key) {

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The base of every window: its name, a fixed client size, the program's font,
 // a place in the centre of the screen the first time it is shown (kept after),
-// Enter on a focused button pressing it, and, for a dialog, an Escape that
-// closes nothing and no lasting minimised state.
+// the window it belongs to, no maximised state, Enter on a focused button
+// pressing it, and, for a dialog, an Escape that closes nothing and no lasting
+// minimised state.
 #pragma once
 
 #include <QDialog>
@@ -10,6 +11,7 @@
 #include <QFont>
 #include <QKeyEvent>
 #include <QMainWindow>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 #include <QWidget>
@@ -41,6 +43,17 @@ bool hasFrame(const QWidget& window);
 /// is shown again at once, unless it has been closed meanwhile.
 void restoreWhenMinimised(QWidget& dialog);
 
+/// Makes `owner`'s window the transient parent of `window`'s, once the owner has one: the
+/// window system then keeps the window above its owner (on X11 through WM_TRANSIENT_FOR,
+/// on Wayland as the toplevel's parent) and may place it on the owner. A modeless window
+/// gets it only on Wayland; elsewhere it keeps Qt's tie to the program's window group.
+void belongToOwner(QWidget& window, const QWidget& owner);
+
+/// A window of fixed size is never maximised nor full screen, whoever asks: where the
+/// window system has put it in such a state all the same (a compositor whose title bar
+/// offers maximising everywhere), it is taken back at once.
+void refuseLargerStates(QWidget& window);
+
 /// Enter (Return or keypad Enter) on a focused push button of the window that is not
 /// its default presses it; a button that is a default, or an edit, keeps Qt's rule.
 /// True when it pressed one.
@@ -61,6 +74,10 @@ public:
         if constexpr (std::is_base_of_v<QDialog, Base>) this->setFixedSize(clientSize);
     }
 
+    /// The window this one belongs to (the main window, for a secondary one): set each
+    /// time it is shown, since the owner's native window may come later than this one's.
+    void setOwner(QWidget& owner) { owner_ = &owner; }
+
     // A window manager adds its frame only after the window is mapped, so the first
     // centring uses the client size; when the frame has come, the window is centred
     // once more by its outer size. Later showings keep the place.
@@ -70,6 +87,9 @@ public:
             awaitingFrame_ = true;
             centreOnScreen(*this);
         }
+        // After the centring: a window moved before its native window exists is placed
+        // by its frame, as the centring by the outer size needs.
+        if (visible && owner_) belongToOwner(*this, *owner_);
         if (!visible) awaitingFrame_ = false;
         Base::setVisible(visible);
     }
@@ -80,6 +100,7 @@ protected:
             awaitingFrame_ = false;
             centreOnScreen(*this);
         }
+        if (event->type() == QEvent::WindowStateChange) refuseLargerStates(*this);
         if constexpr (std::is_base_of_v<QDialog, Base>) {
             if (event->type() == QEvent::WindowStateChange && this->isMinimized()) {
                 restoreWhenMinimised(*this);
@@ -111,6 +132,7 @@ protected:
 
 private:
     QSize clientSize_;
+    QPointer<QWidget> owner_;
     bool placed_ = false;
     bool awaitingFrame_ = false;
 };
