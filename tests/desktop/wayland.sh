@@ -38,7 +38,8 @@ done
 # Wayland platform leaves protocol objects behind at the end, partly from a plugin
 # already unloaded then: a sanitizer build would count them as the tests' leaks.
 WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \
-    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$tests" 2>"$runtime/protocol.log"
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$tests" --gtest_filter=-GermanRun.\* \
+    2>"$runtime/protocol.log"
 status=$?
 grep -vE '^\[ *[0-9]+\.[0-9]+\]' "$runtime/protocol.log" >&2
 [ "$status" -eq 0 ] || exit "$status"

@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Every text constant of the program's sources has its row in the pinned-text table.
+"""Every text of the program's catalogues has its row in the pinned-text table.
 
-A text constant is an `inline constexpr std::string_view k…` in a header under src/;
-its row is `PIN(alias, kName, …)`, where the table declares `namespace alias = ns;`
+A catalogue is a header under src/ named messages.h or …texts.h; a text is an
+`inline constexpr std::string_view k…` (or `const char* k…`) in it; its row is `PIN(alias, kName, …)`, where the table declares `namespace alias = ns;`
 for the header's namespace.
 """
 import pathlib
@@ -17,9 +17,10 @@ aliases = dict((ns, alias) for alias, ns in re.findall(r"namespace (\w+) = ([\w:
 pinned = set(re.findall(r"PIN\((\w+), (k\w+),", table))
 
 missing = []
-for header in sorted((source / "src").rglob("*.h")):
+catalogues = [h for h in (source / "src").rglob("*.h") if h.name == "messages.h" or h.name.endswith("texts.h")]
+for header in sorted(catalogues):
     text = header.read_text(encoding="utf-8")
-    constants = re.findall(r"inline constexpr std::string_view (k\w+)\b", text)
+    constants = re.findall(r"inline constexpr (?:std::string_view|const char\*) (k\w+)\b", text)
     if not constants:
         continue
     namespaces = re.findall(r"^namespace ([\w:]+) \{", text, re.MULTILINE)

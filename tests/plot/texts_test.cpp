@@ -7,6 +7,7 @@
 
 #include <string_view>
 
+#include "desktoptexts.h"
 #include "graphexport/exporttexts.h"
 #include "graphexport/vectortexts.h"
 #include "plot/exploretexts.h"
@@ -19,6 +20,7 @@ namespace messages = plot::messages;
 namespace exporttexts = graphexport::texts;
 namespace explorer = plot::exploretexts;
 namespace soundtexts = soundout::texts;
+namespace desktoptexts = desktoptexts;
 
 struct PinnedText {
     std::string_view name;
@@ -124,6 +126,36 @@ constexpr PinnedText kPinnedTexts[] = {
     PIN(soundtexts, kDefaultFileName, R"(Kurvato-Ton.wav)"),
     PIN(soundtexts, kWavFilter, R"(WAV-Klang (*.wav))"),
     PIN(soundtexts, kNotSaved, R"(Der Ton wurde nicht gespeichert.)"),
+    // What the program itself writes: the command line, the session.
+
+    // What the program itself writes: the command line, the session.
+    PIN(desktoptexts, kLine, "kurvato: %1\n"),
+    PIN(desktoptexts, kDescription,
+        "Kurvato zeichnet Graphen von Schulfunktionen: ganzrationale Funktionen bis zum\n5. und 7. "
+        "Grad, Sinus, Cosinus und Wurzel. Ohne Optionen öffnet es sein Fenster."),
+    PIN(desktoptexts, kHelpOption, R"(Zeigt Hilfe zu den Kommandozeilenoptionen an.)"),
+    PIN(desktoptexts, kVersionOption, R"(Zeigt Versionsinformationen an.)"),
+    PIN(desktoptexts, kScaleOption,
+        R"(Zeigt das ganze Programm N-mal so groß, scharf, etwa für einen Beamer (N = 1 bis 4).)"),
+    PIN(desktoptexts, kVersionLine, "kurvato %1\n"),
+    PIN(desktoptexts, kSeeHelp, R"(„kurvato --help“ zeigt die möglichen Optionen.)"),
+    PIN(desktoptexts, kUnknownOption, R"(Unbekannte Option „%1“.)"),
+    PIN(desktoptexts, kMissingValue, R"(Nach „%1“ fehlt der Wert.)"),
+    PIN(desktoptexts, kUnexpectedValue, R"(„%1“ nimmt keinen Wert an.)"),
+    PIN(desktoptexts, kUnexpectedArgument,
+        R"(Unerwartetes Argument „%1“: Kurvato öffnet keine Dateien.)"),
+    PIN(desktoptexts, kWrongScale, R"(--scale braucht eine ganze Zahl von %1 bis %2, nicht „%3“.)"),
+    PIN(desktoptexts, kNotWritten, R"(Die Ausgabe ließ sich nicht schreiben.)"),
+    PIN(desktoptexts, kNoSession,
+        R"(Kurvato braucht eine grafische Sitzung (X11 oder Wayland), aber weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt.)"),
+    PIN(desktoptexts, kNoConnection,
+        R"(Keine Verbindung zur grafischen Sitzung%1. Läuft sie, und darf Kurvato sie benutzen?)"),
+    PIN(desktoptexts, kDisplayName, R"( (Anzeige „%1“))"),
+    PIN(desktoptexts, kConnectionLost, R"(Die Verbindung zur grafischen Sitzung ist abgebrochen.)"),
+    PIN(desktoptexts, kNoScreen,
+        R"(Die grafische Sitzung hat keinen Bildschirm für Kurvatos Fenster.)"),
+    PIN(desktoptexts, kShallowScreen,
+        R"(Der Bildschirm zeigt nur %1 Bit Farbtiefe; Kurvato braucht mindestens %2 Bit.)"),
 };
 
 #undef PIN
