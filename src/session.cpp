@@ -5,6 +5,7 @@
 #include <QLatin1String>
 #include <QScreen>
 #include <QString>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -60,7 +61,10 @@ bool saysConnectionBroke(const QString& message) {
 
 void sayWhenBroken(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (saysConnectionBroke(message)) {
-        say(text(desktoptexts::kConnectionLost));
+        // Wayland's event thread and the main thread may both find the connection
+        // gone at once: the user hears of it once.
+        static std::atomic_flag said;
+        if (!said.test_and_set()) say(text(desktoptexts::kConnectionLost));
         std::_Exit(1);
     }
     handlerBeforeWatch(type, context, message);
