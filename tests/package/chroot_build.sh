@@ -57,7 +57,7 @@ archives=()
         --setup-hook='find /var/cache/apt/archives -maxdepth 1 -name "*.deb" -exec cp -t "$1/var/cache/apt/archives" {} +')
 
 start=$(date +%s)
-mmdebstrap --variant=buildd --mode=root --skip=cleanup/apt/cache \
+mmdebstrap --variant=buildd --mode=root \
     "${archives[@]}" \
     --customize-hook='mkdir -p "$1/build"' \
     --customize-hook="sync-in $work/source /build" \
