@@ -24,6 +24,9 @@ skip() {
 }
 
 [ "$(id -u)" -eq 0 ] || skip "the test bed is a chroot, which needs root"
+# mmdebstrap mounts /proc and /dev for the chroot; a container without the right to
+# mount gives root but not that.
+unshare --mount true 2>/dev/null || skip "mounting is not allowed here (a container without CAP_SYS_ADMIN?)"
 for tool in autopkgtest autopkgtest-virt-chroot mmdebstrap dpkg-buildpackage git curl; do
     command -v "$tool" >/dev/null || skip "$tool is not installed (see tools/debian-test-packages)"
 done
