@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the program's pictures: the About window's emblem (about.bmp) and the icon
-(kurvato.png and its smaller sizes).
+(kurvato.png, its smaller sizes and kurvato.svg, the scalable one).
 
 Standard library only; the files are written byte by byte, so running the script
 again on the same machine reproduces the checked-in files exactly.
@@ -16,7 +16,7 @@ import zlib
 from pathlib import Path
 
 ABOUT_SIZE = (150, 132)
-ICON_SIZES = (256, 128, 64, 48)
+ICON_SIZES = (256, 128, 64, 48, 32, 24, 22, 16)
 
 # Sub-samples per pixel edge: edges are smoothed by averaging a small grid inside each pixel.
 SUPERSAMPLING = 4
@@ -110,32 +110,36 @@ def bmp_bytes(width, height, pixel):
 
 
 # --- The icon: a small plot on a white tile --------------------------------------------
-# Drawn in a unit square (x to the right, y downwards) and scaled to each size.
+# Drawn in a unit square (x to the right, y downwards) and scaled to each size. Below
+# SMALL_ICON_LIMIT pixels the full picture turns to mush (half-pixel axes, dots smaller
+# than a pixel), so the small sizes get a design of their own laid out in whole pixels:
+# tile, border, crisp one-pixel axes and a bold curve, nothing else.
 
-TILE_MARGIN = 0.03
-TILE_CORNER = 0.16
 TILE_COLOUR = (250, 250, 250)
 BORDER_COLOUR = (150, 160, 175)
-BORDER_WIDTH = 0.018
 DOT_COLOUR = (110, 150, 255)
-DOT_POSITIONS = (0.2, 0.35, 0.5, 0.65, 0.8)
-DOT_RADIUS = 0.014
 AXIS_COLOUR = (32, 32, 32)
-AXIS_HALF_WIDTH = 0.011
-AXIS_START, AXIS_END = 0.12, 0.80
-ARROW_LENGTH, ARROW_HALF_WIDTH = 0.09, 0.045
-ORIGIN = 0.5
 CURVE_COLOUR = (28, 79, 216)
-CURVE_HALF_WIDTH = 0.024
-CURVE_SCALE = 0.36
+SMALL_ICON_LIMIT = 32
 
 
-def rounded_box_distance(x, y):
-    """Signed distance to the tile's outline, negative inside."""
-    half = 0.5 - TILE_MARGIN - TILE_CORNER
-    qx, qy = abs(x - 0.5) - half, abs(y - 0.5) - half
-    outside = math.hypot(max(qx, 0.0), max(qy, 0.0))
-    return outside + min(max(qx, qy), 0.0) - TILE_CORNER
+class IconDesign:
+    """Where the icon's parts lie, in the unit square."""
+
+    def __init__(self, margin, corner, border, dots, dot_radius, axis_half_width, origin,
+                 axis_start, axis_end, arrow_length, arrow_half_width, curve_half_width,
+                 curve_scale, curve_rise=None):
+        self.margin, self.corner, self.border = margin, corner, border
+        self.dots, self.dot_radius = dots, dot_radius
+        self.axis_half_width, self.origin = axis_half_width, origin
+        self.axis_start, self.axis_end = axis_start, axis_end
+        self.arrow_length, self.arrow_half_width = arrow_length, arrow_half_width
+        self.curve_half_width, self.curve_scale = curve_half_width, curve_scale
+        # The curve's vertical scale: the same as its horizontal one unless given.
+        rise = curve_scale if curve_rise is None else curve_rise
+        self.curve_points = [(origin[0] + curve_scale * u, origin[1] - rise * curve_height(u))
+                             for u in (2.0 * i / CURVE_STEPS - 1.0 for i in range(CURVE_STEPS + 1))]
+        self.curve_heights = [point[1] for point in self.curve_points]
 
 
 def curve_height(u):
@@ -144,9 +148,37 @@ def curve_height(u):
 
 
 CURVE_STEPS = 400
-CURVE_POINTS = [(ORIGIN + CURVE_SCALE * u, ORIGIN - CURVE_SCALE * curve_height(u))
-                for u in (2.0 * i / CURVE_STEPS - 1.0 for i in range(CURVE_STEPS + 1))]
-CURVE_HEIGHTS = [point[1] for point in CURVE_POINTS]
+
+LARGE_DESIGN = IconDesign(margin=0.03, corner=0.16, border=0.018,
+                          dots=(0.2, 0.35, 0.5, 0.65, 0.8), dot_radius=0.014,
+                          axis_half_width=0.011, origin=(0.5, 0.5), axis_start=0.12,
+                          axis_end=0.80, arrow_length=0.09, arrow_half_width=0.045,
+                          curve_half_width=0.024, curve_scale=0.36)
+
+
+def small_design(size):
+    """The design for a small size, its axes on pixel centres and its strokes whole pixels;
+    the curve rises steeper, so that its turns stay visible at 16 pixels."""
+    pixel = 1.0 / size
+    centre = (size // 2 - 0.5) * pixel
+    return IconDesign(margin=0.0, corner=max(3.0, size / 8.0) * pixel, border=pixel,
+                      dots=(), dot_radius=0.0, axis_half_width=0.5 * pixel,
+                      origin=(centre, 1.0 - centre), axis_start=2.0 * pixel,
+                      axis_end=1.0 - 2.0 * pixel, arrow_length=0.0, arrow_half_width=0.0,
+                      curve_half_width=max(0.9, size / 28.0) * pixel, curve_scale=0.36,
+                      curve_rise=0.55)
+
+
+def icon_design(size):
+    return small_design(size) if size <= SMALL_ICON_LIMIT else LARGE_DESIGN
+
+
+def rounded_box_distance(design, x, y):
+    """Signed distance to the tile's outline, negative inside."""
+    half = 0.5 - design.margin - design.corner
+    qx, qy = abs(x - 0.5) - half, abs(y - 0.5) - half
+    outside = math.hypot(max(qx, 0.0), max(qy, 0.0))
+    return outside + min(max(qx, qy), 0.0) - design.corner
 
 
 def segment_distance(x, y, a, b):
@@ -156,19 +188,20 @@ def segment_distance(x, y, a, b):
     return math.hypot(x - a[0] - t * dx, y - a[1] - t * dy)
 
 
-def on_curve(x, y):
+def on_curve(design, x, y):
     """Within the stroke around the curve's polyline, with round ends."""
     # Only segments whose x range comes near the point can be close enough.
-    reach = CURVE_HALF_WIDTH / (2.0 * CURVE_SCALE) * CURVE_STEPS
-    centre = ((x - ORIGIN) / CURVE_SCALE + 1.0) / 2.0 * CURVE_STEPS
+    reach = design.curve_half_width / (2.0 * design.curve_scale) * CURVE_STEPS
+    centre = ((x - design.origin[0]) / design.curve_scale + 1.0) / 2.0 * CURVE_STEPS
     first = max(0, int(centre - reach) - 1)
     last = min(CURVE_STEPS, int(centre + reach) + 2)
     if first > last:
         return False
-    heights = CURVE_HEIGHTS[first:last + 1]
-    if not min(heights) - CURVE_HALF_WIDTH < y < max(heights) + CURVE_HALF_WIDTH:
+    heights = design.curve_heights[first:last + 1]
+    if not min(heights) - design.curve_half_width < y < max(heights) + design.curve_half_width:
         return False
-    return any(segment_distance(x, y, CURVE_POINTS[i], CURVE_POINTS[i + 1]) < CURVE_HALF_WIDTH
+    points = design.curve_points
+    return any(segment_distance(x, y, points[i], points[i + 1]) < design.curve_half_width
                for i in range(first, last))
 
 
@@ -179,41 +212,49 @@ def in_triangle(x, y, a, b, c):
     return (s1 >= 0 and s2 >= 0 and s3 >= 0) or (s1 <= 0 and s2 <= 0 and s3 <= 0)
 
 
-def on_axes(x, y):
-    horizontal = abs(y - ORIGIN) < AXIS_HALF_WIDTH and AXIS_START < x < AXIS_END
-    vertical = abs(x - ORIGIN) < AXIS_HALF_WIDTH and 1.0 - AXIS_END < y < 1.0 - AXIS_START
-    tip = AXIS_END + ARROW_LENGTH
-    right_arrow = in_triangle(x, y, (tip, ORIGIN), (AXIS_END, ORIGIN - ARROW_HALF_WIDTH),
-                              (AXIS_END, ORIGIN + ARROW_HALF_WIDTH))
-    up_arrow = in_triangle(x, y, (ORIGIN, 1.0 - tip), (ORIGIN - ARROW_HALF_WIDTH, 1.0 - AXIS_END),
-                           (ORIGIN + ARROW_HALF_WIDTH, 1.0 - AXIS_END))
-    return horizontal or vertical or right_arrow or up_arrow
+def arrows(design):
+    """The two arrow heads as triangles, none where the design has no arrows."""
+    if design.arrow_length == 0.0:
+        return ()
+    ox, oy = design.origin
+    end, tip, half = design.axis_end, design.axis_end + design.arrow_length, design.arrow_half_width
+    return (((tip, oy), (end, oy - half), (end, oy + half)),
+            ((ox, 1.0 - tip), (ox - half, 1.0 - end), (ox + half, 1.0 - end)))
 
 
-def on_dot(x, y):
-    return any(math.hypot(x - dx, y - dy) < DOT_RADIUS
-               for dx in DOT_POSITIONS for dy in DOT_POSITIONS)
+def on_axes(design, x, y):
+    ox, oy = design.origin
+    horizontal = abs(y - oy) < design.axis_half_width and design.axis_start < x < design.axis_end
+    vertical = (abs(x - ox) < design.axis_half_width
+                and 1.0 - design.axis_end < y < 1.0 - design.axis_start)
+    return horizontal or vertical or any(in_triangle(x, y, *arrow) for arrow in arrows(design))
 
 
-def icon_sample(x, y):
+def on_dot(design, x, y):
+    return any(math.hypot(x - dx, y - dy) < design.dot_radius
+               for dx in design.dots for dy in design.dots)
+
+
+def icon_sample(design, x, y):
     """Colour and opacity (0 or 1) at one point of the unit square."""
-    edge = rounded_box_distance(x, y)
+    edge = rounded_box_distance(design, x, y)
     if edge > 0.0:
         return (0, 0, 0), 0.0
     for inside, colour in ((on_curve, CURVE_COLOUR), (on_axes, AXIS_COLOUR),
                            (on_dot, DOT_COLOUR)):
-        if inside(x, y):
+        if inside(design, x, y):
             return colour, 1.0
-    if edge > -BORDER_WIDTH:
+    if edge > -design.border:
         return BORDER_COLOUR, 1.0
     return TILE_COLOUR, 1.0
 
 
 def icon_pixel(size, x, y):
+    design = icon_design(size)
     red = green = blue = alpha = 0.0
     for oy in sample_offsets():
         for ox in sample_offsets():
-            (r, g, b), a = icon_sample((x + ox) / size, (y + oy) / size)
+            (r, g, b), a = icon_sample(design, (x + ox) / size, (y + oy) / size)
             red, green, blue, alpha = red + r * a, green + g * a, blue + b * a, alpha + a
     if alpha == 0.0:
         return 0, 0, 0, 0
@@ -221,6 +262,51 @@ def icon_pixel(size, x, y):
     # Colour channels are not premultiplied in a PNG.
     return (clamp_byte(red / alpha), clamp_byte(green / alpha), clamp_byte(blue / alpha),
             clamp_byte(255.0 * alpha / count))
+
+
+def svg_colour(colour):
+    return "#%02x%02x%02x" % colour
+
+
+def svg_number(value):
+    """A coordinate on the SVG's 256 grid, to a hundredth of a unit."""
+    return f"{value * 256.0:.2f}".rstrip("0").rstrip(".")
+
+
+def svg_text():
+    """The large design as a scalable picture: the same parts, as shapes."""
+    d = LARGE_DESIGN
+    n = svg_number
+    side = 1.0 - 2.0 * d.margin
+    inner = side - 2.0 * d.border
+    lines = ['<?xml version="1.0" encoding="UTF-8"?>',
+             '<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 256 256">',
+             f'  <rect x="{n(d.margin)}" y="{n(d.margin)}" width="{n(side)}" height="{n(side)}"'
+             f' rx="{n(d.corner)}" fill="{svg_colour(BORDER_COLOUR)}"/>',
+             f'  <rect x="{n(d.margin + d.border)}" y="{n(d.margin + d.border)}" width="{n(inner)}"'
+             f' height="{n(inner)}" rx="{n(d.corner - d.border)}" fill="{svg_colour(TILE_COLOUR)}"/>',
+             f'  <g fill="{svg_colour(DOT_COLOUR)}">']
+    lines += [f'    <circle cx="{n(dx)}" cy="{n(dy)}" r="{n(d.dot_radius)}"/>'
+              for dy in d.dots for dx in d.dots]
+    ox, oy = d.origin
+    width = 2.0 * d.axis_half_width
+    lines += ['  </g>',
+              f'  <g fill="{svg_colour(AXIS_COLOUR)}">',
+              f'    <rect x="{n(d.axis_start)}" y="{n(oy - d.axis_half_width)}"'
+              f' width="{n(d.axis_end - d.axis_start)}" height="{n(width)}"/>',
+              f'    <rect x="{n(ox - d.axis_half_width)}" y="{n(1.0 - d.axis_end)}"'
+              f' width="{n(width)}" height="{n(d.axis_end - d.axis_start)}"/>']
+    lines += ['    <polygon points="' + " ".join(f"{n(px)},{n(py)}" for px, py in arrow) + '"/>'
+              for arrow in arrows(d)]
+    # Every eighth point of the sampled curve is close enough at any size.
+    curve = d.curve_points[::8]
+    lines += ['  </g>',
+              '  <polyline points="' + " ".join(f"{n(px)},{n(py)}" for px, py in curve) + '"'
+              f' fill="none" stroke="{svg_colour(CURVE_COLOUR)}"'
+              f' stroke-width="{n(2.0 * d.curve_half_width)}" stroke-linecap="round"'
+              ' stroke-linejoin="round"/>',
+              '</svg>', '']
+    return "\n".join(lines)
 
 
 def png_chunk(kind, data):
@@ -249,6 +335,7 @@ def main():
     (out / "about.bmp").write_bytes(bmp_bytes(*ABOUT_SIZE, about_pixel))
     for size in ICON_SIZES:
         (out / icon_file_name(size)).write_bytes(png_bytes(size, icon_pixel))
+    (out / "kurvato.svg").write_text(svg_text(), encoding="utf-8")
 
 
 if __name__ == "__main__":

@@ -39,7 +39,7 @@ constexpr int kCoefficientMinimum = -100;
 constexpr int kCoefficientMaximum = 100;
 
 plot::Colour colourOf(const QColor& colour) {
-    return static_cast<plot::Colour>(colour.rgb()) & 0xFFFFFFu;
+    return colour.rgb() & 0xFFFFFFu;
 }
 
 // A label of fixed size. The substitute font runs a little wider than the one

@@ -99,13 +99,13 @@ void LineEdit::mouseReleaseEvent(QMouseEvent* event) {
 
 // Qt drops the text where the pointer is; it gets the first line only.
 void LineEdit::dropEvent(QDropEvent* event) {
-    const QMimeData* data = event->mimeData();
-    if (!data || !data->hasText()) {
+    const QMimeData* dropped = event->mimeData();
+    if (!dropped || !dropped->hasText()) {
         QLineEdit::dropEvent(event);
         return;
     }
     QMimeData firstLineOnly;
-    firstLineOnly.setText(firstLine(data->text()));
+    firstLineOnly.setText(firstLine(dropped->text()));
     QDropEvent cut(event->position(), event->possibleActions(), &firstLineOnly, event->buttons(),
                    event->modifiers(), event->type());
     QLineEdit::dropEvent(&cut);

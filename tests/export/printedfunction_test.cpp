@@ -181,6 +181,8 @@ INSTANTIATE_TEST_SUITE_P(
         Sequence{"PolynomialWithUnreadableBounds",
                  {PolynomialStep, UnreadableBounds, PolynomialStep},
                  false}),
-    [](const testing::TestParamInfo<Sequence>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<Sequence>& sequence) {
+        return std::string(sequence.param.name);
+    });
 
 }  // namespace

@@ -10,15 +10,19 @@ if(NOT install_result EQUAL 0)
     message(FATAL_ERROR "install failed: ${install_result}")
 endif()
 
+set(icon_sizes 16 22 24 32 48 64 128 256)
 set(expected
     usr/bin/kurvato
-    usr/share/applications/com.example.Kurvato.desktop
-    usr/share/icons/hicolor/128x128/apps/kurvato.png
-    usr/share/icons/hicolor/256x256/apps/kurvato.png
-    usr/share/icons/hicolor/48x48/apps/kurvato.png
-    usr/share/icons/hicolor/64x64/apps/kurvato.png
+    usr/share/applications/com.example.Kurvato.desktop)
+foreach(size ${icon_sizes})
+    list(APPEND expected usr/share/icons/hicolor/${size}x${size}/apps/kurvato.png)
+endforeach()
+list(APPEND expected
+    usr/share/icons/hicolor/scalable/apps/kurvato.svg
+    usr/share/man/de/man1/kurvato.1
     usr/share/man/man1/kurvato.1
     usr/share/metainfo/com.example.Kurvato.metainfo.xml)
+list(SORT expected)
 file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE ${STAGE_DIR} ${STAGE_DIR}/*)
 list(SORT installed)
 if(NOT installed STREQUAL expected)
@@ -32,19 +36,48 @@ if(NOT not_executable EQUAL 0)
     message(FATAL_ERROR "usr/bin/kurvato is not executable")
 endif()
 
-foreach(size 48 64 128 256)
-    if(size EQUAL 256)
-        set(source ${RESOURCES_DIR}/kurvato.png)
+foreach(size ${icon_sizes} scalable)
+    if(size STREQUAL "scalable")
+        set(source ${RESOURCES_DIR}/kurvato.svg)
+        set(target ${STAGE_DIR}/usr/share/icons/hicolor/scalable/apps/kurvato.svg)
     else()
-        set(source ${RESOURCES_DIR}/kurvato-${size}.png)
+        if(size EQUAL 256)
+            set(source ${RESOURCES_DIR}/kurvato.png)
+        else()
+            set(source ${RESOURCES_DIR}/kurvato-${size}.png)
+        endif()
+        set(target ${STAGE_DIR}/usr/share/icons/hicolor/${size}x${size}/apps/kurvato.png)
     endif()
-    set(target ${STAGE_DIR}/usr/share/icons/hicolor/${size}x${size}/apps/kurvato.png)
     file(SHA256 ${source} source_hash)
     file(SHA256 ${target} target_hash)
     if(NOT source_hash STREQUAL target_hash)
-        message(FATAL_ERROR "the ${size}x${size} icon is not ${source}")
+        message(FATAL_ERROR "the ${size} icon is not ${source}")
     endif()
 endforeach()
+
+# Every sized icon is as large as the folder it lies in says (a PNG's width and height are
+# the big-endian words at bytes 16 and 20).
+foreach(size ${icon_sizes})
+    file(READ ${STAGE_DIR}/usr/share/icons/hicolor/${size}x${size}/apps/kurvato.png header
+        LIMIT 24 HEX)
+    string(SUBSTRING "${header}" 32 8 width_hex)
+    string(SUBSTRING "${header}" 40 8 height_hex)
+    math(EXPR width "0x${width_hex}")
+    math(EXPR height "0x${height_hex}")
+    if(NOT width EQUAL size OR NOT height EQUAL size)
+        message(FATAL_ERROR "the ${size}x${size} icon is ${width}x${height}")
+    endif()
+endforeach()
+
+# The English page is the default one, the German page is the localised one.
+file(STRINGS ${STAGE_DIR}/usr/share/man/man1/kurvato.1 english_heading REGEX "^\\.SH ")
+file(STRINGS ${STAGE_DIR}/usr/share/man/de/man1/kurvato.1 german_heading REGEX "^\\.SH ")
+if(NOT english_heading MATCHES "SYNOPSIS" OR english_heading MATCHES "BESCHREIBUNG")
+    message(FATAL_ERROR "man1/kurvato.1 is not the English page: ${english_heading}")
+endif()
+if(NOT german_heading MATCHES "BESCHREIBUNG")
+    message(FATAL_ERROR "de/man1/kurvato.1 is not the German page: ${german_heading}")
+endif()
 
 # The installed pieces must find each other: the desktop entry names the program and the
 # icon, the metainfo names the desktop entry.
@@ -56,7 +89,10 @@ string(REGEX REPLACE "^Icon=" "" icon_name "${icon_line}")
 if(NOT EXISTS ${STAGE_DIR}/usr/bin/${exec_name})
     message(FATAL_ERROR "the desktop entry starts '${exec_name}', which is not installed")
 endif()
-foreach(size 48 64 128 256)
+if(NOT EXISTS ${STAGE_DIR}/usr/share/icons/hicolor/scalable/apps/${icon_name}.svg)
+    message(FATAL_ERROR "the desktop entry's icon '${icon_name}' has no scalable file")
+endif()
+foreach(size ${icon_sizes})
     if(NOT EXISTS ${STAGE_DIR}/usr/share/icons/hicolor/${size}x${size}/apps/${icon_name}.png)
         message(FATAL_ERROR "the desktop entry's icon '${icon_name}' has no ${size}x${size} file")
     endif()

@@ -10,7 +10,8 @@ endif()
 
 file(GLOB made RELATIVE ${OUTPUT_DIR} ${OUTPUT_DIR}/*)
 list(SORT made)
-set(expected about.bmp kurvato-128.png kurvato-48.png kurvato-64.png kurvato.png)
+set(expected about.bmp kurvato-128.png kurvato-16.png kurvato-22.png kurvato-24.png
+    kurvato-32.png kurvato-48.png kurvato-64.png kurvato.png kurvato.svg)
 if(NOT made STREQUAL expected)
     message(FATAL_ERROR "the script made ${made}, expected ${expected}")
 endif()

@@ -174,10 +174,10 @@ TEST_F(PaintBoxTest, FailureOfAMoveHandlerIsReportedAndMovesGoOn) {
     });
     QStringList reports;
     windowtest::ModalWatch watch([&reports](QWidget& modal) {
-        auto* box = qobject_cast<QMessageBox*>(&modal);
-        ASSERT_NE(box, nullptr);
-        reports.push_back(box->text());
-        box->button(QMessageBox::Ok)->click();
+        auto* report = qobject_cast<QMessageBox*>(&modal);
+        ASSERT_NE(report, nullptr);
+        reports.push_back(report->text());
+        report->button(QMessageBox::Ok)->click();
     });
     QTest::mouseMove(&box, QPoint(0, 5));
     QTest::mouseMove(&box, QPoint(5, 5));
