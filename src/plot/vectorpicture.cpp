@@ -20,7 +20,7 @@ constexpr int kDigitHeight = kBoundTextSize * 3 / 4;
 
 std::string colourText(Colour c) {
     char text[8];
-    std::snprintf(text, sizeof text, "#%06x", static_cast<unsigned>(c & 0xFFFFFFu));
+    std::snprintf(text, sizeof text, "#%06x", c & 0xFFFFFFu);
     return text;
 }
 

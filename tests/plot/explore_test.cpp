@@ -224,7 +224,8 @@ TEST(Explore, FindsTheLandmarksWhereTheyAreMathematically) {
                 if (used[i] || l.kind != expected.kind || std::abs(l.column - column) > 1) continue;
                 used[i] = found = true;
                 if (l.kind == K::Zero) {
-                    EXPECT_NEAR(l.x.value(), expected.x, 0.005L) << "refined to the hundredths";
+                    EXPECT_LE(std::abs(l.x.value() - expected.x), 0.005L)
+                        << "refined to the hundredths";
                 }
             }
             EXPECT_TRUE(found) << landmarkName(expected.kind) << " near x = " << expected.x

@@ -327,7 +327,8 @@ TEST(Sound, ASweepLastsItsTimeAndItsColumnsFollowEachOtherExactly) {
         for (std::int32_t c = 0; c < kExploredColumns; ++c) {
             const Slot slot = sweepSlot(c, seconds);
             EXPECT_EQ(slot.first, next) << "column " << c;
-            EXPECT_NEAR(static_cast<double>(slot.frames), frames / 301.0, 1.0) << "column " << c;
+            EXPECT_NEAR(static_cast<double>(slot.frames), static_cast<double>(frames) / 301.0, 1.0)
+                << "column " << c;
             next = slot.first + slot.frames;
         }
         EXPECT_EQ(next, frames);
