@@ -13,6 +13,7 @@
 #include <QImageWriter>
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -187,7 +188,12 @@ std::optional<QString> writeFile(const QByteArray& contents, const QString& path
     const std::string target =
         followLinks(QFile::encodeName(QFileInfo(path).absoluteFilePath()).toStdString(), error);
     if (target.empty()) return failure(texts::kCannotCreate, {}, error);
-    const std::string folder = folderOf(target);
+    // The folder as the message names it: where a link led, without its "..".
+    std::string folder = folderOf(target);
+    if (char* real = realpath(folder.c_str(), nullptr)) {
+        folder = real;
+        std::free(real);
+    }
 
     struct stat old {};
     const bool replacing = stat(target.c_str(), &old) == 0;
