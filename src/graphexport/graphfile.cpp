@@ -224,7 +224,7 @@ std::optional<QString> writeFile(const QByteArray& contents, const QString& path
         error = errno;
         if (replacing && (error == EPERM || error == EACCES) && onlyItsOwnerMayReplace(folder, old))
             return fromUtf8(texts::kOthersFile) + u'\n' + folderLine(folder);
-        return failure(texts::kCannotReplace, folder, error);
+        return failure(replacing ? texts::kCannotReplace : texts::kCannotCreate, folder, error);
     }
     file.keep();
     // The new file is in place; a folder that cannot be synced leaves it there all the same.

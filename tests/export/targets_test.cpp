@@ -158,6 +158,13 @@ mode_t currentUmask() {
 class Scratch {
 public:
     Scratch() { chmod(local(dir_.path()).c_str(), 0755); }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+    // What the cases mount or lock, undone so that the folder can go.
+    ~Scratch() {
+        umount2(local(path("ro")).c_str(), MNT_DETACH);
+        chmod(local(path("gesperrt")).c_str(), 0755);
+    }
     QString path(const char* name) const { return dir_.filePath(utf8(name)); }
     QString root() const { return dir_.path(); }
     bool valid() const { return dir_.isValid(); }
@@ -199,7 +206,6 @@ void checkRefused(const Refusal& c) {
         c.byAnotherUser && geteuid() == 0 ? std::optional<uid_t>(kWriter) : std::nullopt;
     const std::optional<QString> said = writeAs(writer, kNewBytes, *path);
     const QMap<QString, Entry> after = entriesBelow(scratch.root());
-    chmod(local(scratch.path("gesperrt")).c_str(), 0755);
     EXPECT_EQ(after, before) << "before:\n"
                              << describe(before).toStdString() << "after:\n"
                              << describe(after).toStdString();
@@ -244,6 +250,12 @@ TEST(GraphFileTargets, APipeASocketOrAnUnwritableFolderBehindALinkIsLeftAsItWas)
          [](const Scratch& s) {
              return utf8("Die Datei lässt sich in diesem Ordner nicht anlegen.\nOrdner: ") +
                     s.path("gesperrt") + utf8("\nGrund: Dafür fehlt die Berechtigung.");
+         }},
+        {"a name beyond the limit", false,
+         [](Scratch& s) -> std::optional<QString> { return s.root() + u'/' + QString(256, u'n'); },
+         [](const Scratch& s) {
+             return utf8("Die Datei lässt sich in diesem Ordner nicht anlegen.\nOrdner: ") +
+                    s.root() + utf8("\nGrund: Der Name ist für dieses Dateisystem zu lang.");
          }},
     };
     for (const Refusal& c : cases) checkRefused(c);
@@ -298,11 +310,10 @@ TEST(GraphFileTargets, AReadOnlyFileSystemIsSaidInGermanAndLeftAsItWas) {
         GTEST_SKIP() << "no mount allowed here: " << strerror(errno);
     umount2(folder.c_str(), MNT_DETACH);
 
-    std::string mounted;
     const Refusal readOnly{
         "a read-only file system", false,
-        [&](Scratch& s) -> std::optional<QString> {
-            mounted = local(s.path("ro"));
+        [](Scratch& s) -> std::optional<QString> {
+            const std::string mounted = local(s.path("ro"));
             if (mkdir(mounted.c_str(), 0755) != 0 ||
                 mount("tmpfs", mounted.c_str(), "tmpfs", 0, "size=64k") != 0)
                 return std::nullopt;
@@ -316,7 +327,6 @@ TEST(GraphFileTargets, AReadOnlyFileSystemIsSaidInGermanAndLeftAsItWas) {
                    s.path("ro") + utf8("\nGrund: Der Datenträger ist nur zum Lesen eingebunden.");
         }};
     checkRefused(readOnly);
-    umount2(mounted.c_str(), MNT_DETACH);
 }
 
 // Rows a user could only save to before: the file is replaced whole, keeps its
