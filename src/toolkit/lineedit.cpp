@@ -112,7 +112,33 @@ void LineEdit::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    if (hasSelectedText() && selectionLength() > kLargestRecordedPaste && !isReadOnly() &&
+        replaceLargeSelection(*event)) {
+        event->accept();
+        return;
+    }
     QLineEdit::keyPressEvent(event);
+}
+
+// Qt would record each character of the selection that a typed character, a
+// deletion or a cut takes away; beyond the limit that is one step of our own.
+bool LineEdit::replaceLargeSelection(const QKeyEvent& event) {
+    constexpr Qt::KeyboardModifiers kCommand =
+        Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    if (event.matches(QKeySequence::Cut)) {
+        QGuiApplication::clipboard()->setText(selectedText());
+        replaceAsOneStep({});
+        return true;
+    }
+    if (event.key() == Qt::Key_Backspace || event.key() == Qt::Key_Delete) {
+        if (event.modifiers() & kCommand) return false;
+        replaceAsOneStep({});
+        return true;
+    }
+    const QString typed = event.text();
+    if (typed.isEmpty() || !typed.front().isPrint() || (event.modifiers() & kCommand)) return false;
+    replaceAsOneStep(typed);
+    return true;
 }
 
 // Qt's own menu, with its "Paste" led through the first-line rule and its "Undo"

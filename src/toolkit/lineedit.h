@@ -26,10 +26,11 @@ class LineEdit : public QLineEdit {
 
 public:
     /// Qt keeps an undo record of some twenty bytes for every character a paste
-    /// brings or replaces. A paste beyond this many characters is one step of our
-    /// own instead: Ctrl+Z takes back the edits after it, then the paste, and
-    /// goes no further back.
-    static constexpr qsizetype kLargestRecordedPaste = 10000;
+    /// brings or replaces, and for every selected character a key takes away. A
+    /// paste, or a selection, beyond this many characters is one step of our own
+    /// instead: Ctrl+Z takes back the edits after it, then that step, and goes
+    /// no further back. No number a user types is that long.
+    static constexpr qsizetype kLargestRecordedPaste = 1000;
 
     explicit LineEdit(const QString& text = QString(), QWidget* parent = nullptr);
 
@@ -46,6 +47,7 @@ protected:
 private:
     void insertAsPaste(const QString& text);
     void replaceAsOneStep(const QString& text);
+    bool replaceLargeSelection(const QKeyEvent& event);
     void endUndoStep();
     void undoStep();
     void forgetStepOnOtherChange();

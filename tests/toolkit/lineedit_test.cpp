@@ -277,6 +277,61 @@ TEST_F(LineEditTest, AHugePasteIsOneStepAndLeavesNoRecordPerCharacter) {
     }
 }
 
+// A typed character, a deletion or a cut over a selection beyond the limit is
+// one step of the edit's own, as a huge paste is; within it, Qt's.
+TEST_F(LineEditTest, AKeyOverAHugeSelectionIsOneStepAndLeavesNoRecordPerCharacter) {
+    const qsizetype limit = LineEdit::kLargestRecordedPaste;
+    struct Key {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QString replacement;  // what takes the selection's place
+    };
+    const Key keys[] = {
+        {"typed 7", Qt::Key_7, Qt::NoModifier, QStringLiteral("7")},
+        {"Backspace", Qt::Key_Backspace, Qt::NoModifier, QString()},
+        {"Delete", Qt::Key_Delete, Qt::NoModifier, QString()},
+        {"Ctrl+X", Qt::Key_X, Qt::ControlModifier, QString()},
+    };
+    struct Size {
+        const char* name;
+        qsizetype selected;
+        bool recordedByQt;
+    };
+    const Size sizes[] = {{"at the limit", limit, true}, {"beyond the limit", limit + 1, false}};
+    for (QLineEdit* edit : {static_cast<QLineEdit*>(plain), spin->editor()}) {
+        SCOPED_TRACE(edit == plain ? "edit" : "spin edit");
+        for (const Key& key : keys) {
+            SCOPED_TRACE(key.name);
+            for (const Size& size : sizes) {
+                SCOPED_TRACE(size.name);
+                const QString selected(size.selected, u'4');
+                edit->setText(QStringLiteral("1"));
+                edit->setFocus();
+                edit->end(false);
+                QTest::keyClicks(edit, QStringLiteral("2"));
+                edit->insert(selected);
+                edit->setSelection(2, static_cast<int>(size.selected));
+                QGuiApplication::clipboard()->clear();
+                QSignalSpy changed(edit, &QLineEdit::textChanged);
+                QTest::keyClick(edit, key.key, key.modifiers);
+                EXPECT_EQ(shown(edit->text()), shown(QStringLiteral("12") + key.replacement));
+                EXPECT_EQ(changed.count(), 1);
+                EXPECT_EQ(edit->cursorPosition(), 2 + key.replacement.size());
+                if (key.key == Qt::Key_X) {
+                    EXPECT_EQ(shown(QGuiApplication::clipboard()->text()), shown(selected));
+                }
+                EXPECT_EQ(edit->isUndoAvailable(), size.recordedByQt);
+                undoByKeys(*edit);
+                EXPECT_EQ(shown(edit->text()), shown(QStringLiteral("12") + selected));
+                if (size.recordedByQt) continue;
+                undoByKeys(*edit);
+                EXPECT_EQ(shown(edit->text()), shown(QStringLiteral("12") + selected));
+            }
+        }
+    }
+}
+
 // A text the program sets ends the history, the step of a huge paste with it.
 TEST_F(LineEditTest, AProgramTextEndsTheStepOfAHugePaste) {
     for (QLineEdit* edit : {static_cast<QLineEdit*>(plain), spin->editor()}) {
