@@ -39,10 +39,10 @@ constexpr bool kMemoryBounded = KURVATO_SOAK_SANITIZED == 0;
 // Once the windows have met every kind of input, memory should hardly grow.
 constexpr std::uint64_t kSettledEvents = 10000;
 constexpr std::uint64_t kLongRunEvents = 100000;
-// Measured on Debian 12 with Qt 6.4, offscreen, RelWithDebInfo, seeds 424242 and
-// 20261222: peaks of 37 and 36 MB after 10^4 inputs, 39 and 40 MB after 10^5
-// (5 % and 11 % more); the bounds leave room for another machine's fonts and
-// libraries. Before huge pastes left Qt's undo records aside, 10^5 inputs
+// Measured on Debian 12 with Qt 6.4, offscreen, RelWithDebInfo, seeds 1, 77,
+// 31337, 424242 and 20261222: peaks of 36 to 37 MB after 10^4 inputs, 38 to
+// 40 MB after 10^5 (5 % to 11 % more); the bounds leave room for another
+// machine's fonts and libraries. Before huge pastes left Qt's undo records aside, 10^5 inputs
 // took 55 to 67 MB.
 constexpr double kMostGrowthAfterSettled = 0.20;
 constexpr long kPeakBoundKb = 48 * 1024;
