@@ -31,6 +31,7 @@
 #include <cstring>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "export/exportfixture.h"
@@ -194,23 +195,47 @@ QString notRegular(const Scratch&) {
     return QString::fromUtf8(kNotRegular);
 }
 
-// Writes where `c` says, then compares every entry and the message.
-void checkRefused(const Refusal& c) {
+// Whether a child of this process may become `uid` (a container may map no other users).
+bool mayBecome(uid_t uid) {
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(setgroups(0, nullptr) == 0 && setgid(uid) == 0 && setuid(uid) == 0 ? 0 : 1);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return child > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Writes where `c` says, then compares every entry and the message. Returns why
+// the case could not be made here, or nothing once it has been checked.
+std::optional<std::string> checkRefused(const Refusal& c) {
     SCOPED_TRACE(c.name);
+    const bool asAnother = c.byAnotherUser && geteuid() == 0;
+    if (asAnother && !mayBecome(kWriter))
+        return std::string(c.name) + ": no other user can be taken on here";
     Scratch scratch;
-    ASSERT_TRUE(scratch.valid());
+    EXPECT_TRUE(scratch.valid());
     const std::optional<QString> path = c.setUp(scratch);
-    ASSERT_TRUE(path.has_value()) << "cannot be made: " << strerror(errno);
+    if (!path) return std::string(c.name) + ": cannot be made here (" + strerror(errno) + ")";
     const QMap<QString, Entry> before = entriesBelow(scratch.root());
-    const std::optional<uid_t> writer =
-        c.byAnotherUser && geteuid() == 0 ? std::optional<uid_t>(kWriter) : std::nullopt;
+    const std::optional<uid_t> writer = asAnother ? std::optional<uid_t>(kWriter) : std::nullopt;
     const std::optional<QString> said = writeAs(writer, kNewBytes, *path);
     const QMap<QString, Entry> after = entriesBelow(scratch.root());
     EXPECT_EQ(after, before) << "before:\n"
                              << describe(before).toStdString() << "after:\n"
                              << describe(after).toStdString();
-    ASSERT_TRUE(said.has_value());
-    EXPECT_EQ(*said, c.message(scratch)) << said->toStdString();
+    EXPECT_EQ(said.value_or(QString()), c.message(scratch))
+        << said.value_or(QString()).toStdString();
+    return std::nullopt;
+}
+
+// Every case is checked where it can be made; the test is skipped, with the
+// reasons, where some could not.
+void checkAllRefused(std::span<const Refusal> cases) {
+    std::string notMade;
+    for (const Refusal& c : cases) {
+        if (const std::optional<std::string> why = checkRefused(c)) notMade += *why + "; ";
+    }
+    if (!notMade.empty()) GTEST_SKIP() << notMade;
 }
 
 TEST(GraphFileTargets, APipeASocketOrAnUnwritableFolderBehindALinkIsLeftAsItWas) {
@@ -258,7 +283,7 @@ TEST(GraphFileTargets, APipeASocketOrAnUnwritableFolderBehindALinkIsLeftAsItWas)
                     s.root() + utf8("\nGrund: Der Name ist für dieses Dateisystem zu lang.");
          }},
     };
-    for (const Refusal& c : cases) checkRefused(c);
+    checkAllRefused(cases);
 }
 
 TEST(GraphFileTargets, ADeviceAndAnotherUsersFileInAStickyFolderAreLeftAsTheyWere) {
@@ -297,7 +322,7 @@ TEST(GraphFileTargets, ADeviceAndAnotherUsersFileInAStickyFolderAreLeftAsTheyWer
                     s.path("tmp");
          }},
     };
-    for (const Refusal& c : cases) checkRefused(c);
+    checkAllRefused(cases);
 }
 
 // A tmpfs mounted read-only over a folder of the scratch, where this process may mount.
@@ -326,7 +351,7 @@ TEST(GraphFileTargets, AReadOnlyFileSystemIsSaidInGermanAndLeftAsItWas) {
             return utf8("Die Datei lässt sich in diesem Ordner nicht anlegen.\nOrdner: ") +
                    s.path("ro") + utf8("\nGrund: Der Datenträger ist nur zum Lesen eingebunden.");
         }};
-    checkRefused(readOnly);
+    checkAllRefused(std::span(&readOnly, 1));
 }
 
 // Rows a user could only save to before: the file is replaced whole, keeps its
