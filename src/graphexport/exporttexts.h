@@ -28,8 +28,32 @@ inline constexpr std::string_view kCannotCreate =
     "Die Datei lässt sich in diesem Ordner nicht anlegen.";
 inline constexpr std::string_view kDiskFull = "Auf dem Datenträger ist nicht genug Platz.";
 inline constexpr std::string_view kWriteFailed = "Die Datei ließ sich nicht vollständig schreiben.";
-/// The system's own words for a failure, after the reason.
+inline constexpr std::string_view kNotRegular =
+    "Das Ziel ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket; "
+    "es bleibt, wie es ist.";
+inline constexpr std::string_view kCannotReplace =
+    "Die vorhandene Datei ließ sich nicht durch die neue ersetzen.";
+/// A sticky folder (such as /tmp) lets only a file's owner replace it.
+inline constexpr std::string_view kOthersFile =
+    "Die vorhandene Datei gehört einem anderen Benutzer, und dieser Ordner lässt nur ihren "
+    "Besitzer sie ersetzen. Bitte einen anderen Namen oder einen anderen Ordner wählen.";
+/// The folder that refused, which a symbolic link may have led to.
+inline constexpr std::string_view kFolderLine = "Ordner: %1";
+/// The system's own words for a failure, after the reason, where we have none of our own.
 inline constexpr std::string_view kSystemSays = "Meldung des Systems: %1";
+/// Our own words for the common causes, the same in every locale.
+inline constexpr std::string_view kCauseNoPermission = "Grund: Dafür fehlt die Berechtigung.";
+inline constexpr std::string_view kCauseNotPermitted =
+    "Grund: Das System erlaubt diesen Vorgang nicht.";
+inline constexpr std::string_view kCauseReadOnlyDisk =
+    "Grund: Der Datenträger ist nur zum Lesen eingebunden.";
+inline constexpr std::string_view kCauseDiskFull = "Grund: Der Datenträger ist voll.";
+inline constexpr std::string_view kCauseQuota =
+    "Grund: Der zugeteilte Platz auf dem Datenträger ist aufgebraucht.";
+inline constexpr std::string_view kCauseNoFolder = "Grund: Den Ordner gibt es nicht.";
+inline constexpr std::string_view kCauseNameTooLong =
+    "Grund: Der Name ist für dieses Dateisystem zu lang.";
+inline constexpr std::string_view kCauseNotRegular = "Grund: Das ist keine gewöhnliche Datei.";
 
 inline constexpr std::string_view kNotPrinted = "Die Grafik wurde nicht gedruckt.";
 inline constexpr std::string_view kPrinterLine = "Drucker: %1";

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDragLeaveEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -12,7 +13,9 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <limits>
+#include <utility>
 
 namespace toolkit {
 
@@ -27,6 +30,7 @@ LineEdit::LineEdit(const QString& text, QWidget* parent) : QLineEdit(parent) {
     // Qt cuts longer texts at 32767 characters without a sign; every text must arrive whole.
     setMaxLength(std::numeric_limits<int>::max());
     setText(text);
+    connect(this, &QLineEdit::textChanged, this, &LineEdit::forgetStepOnOtherChange);
 }
 
 // As Qt's own paste: an empty clipboard over no selection changes nothing.
@@ -41,9 +45,47 @@ void LineEdit::pasteFirstLine() {
 // after it; insert() would merge it with that typing. A move of the cursor ends a
 // step, so the cursor (and the selection) goes away and back on either side.
 void LineEdit::insertAsPaste(const QString& text) {
+    const qsizetype replaced = hasSelectedText() ? selectionLength() : 0;
+    if (text.size() + replaced > kLargestRecordedPaste) {
+        replaceAsOneStep(text);
+        return;
+    }
     endUndoStep();
     insert(text);
     endUndoStep();
+}
+
+// setText keeps no history; the signals are those of Qt's own paste.
+void LineEdit::replaceAsOneStep(const QString& text) {
+    const QString before = QLineEdit::text();
+    const int start = hasSelectedText() ? selectionStart() : cursorPosition();
+    const int replaced = hasSelectedText() ? selectionLength() : 0;
+    QString after = before;
+    after.replace(start, replaced, text);
+    {
+        const QScopedValueRollback own(ownChange_, true);
+        setText(after);
+    }
+    setCursorPosition(start + static_cast<int>(text.size()));
+    beforeLargePaste_ = before;
+    emit textEdited(after);
+}
+
+void LineEdit::undoStep() {
+    const QScopedValueRollback own(ownChange_, true);
+    if (isUndoAvailable()) {
+        undo();
+        return;
+    }
+    if (!beforeLargePaste_) return;
+    const QString before = *std::exchange(beforeLargePaste_, std::nullopt);
+    setText(before);
+    emit textEdited(before);
+}
+
+// A text the program sets ends Qt's history; the huge paste goes with it.
+void LineEdit::forgetStepOnOtherChange() {
+    if (!ownChange_ && !isUndoAvailable()) beforeLargePaste_.reset();
 }
 
 void LineEdit::endUndoStep() {
@@ -65,20 +107,59 @@ void LineEdit::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    if (event->matches(QKeySequence::Undo) && !isReadOnly()) {
+        undoStep();
+        event->accept();
+        return;
+    }
+    if (hasSelectedText() && selectionLength() > kLargestRecordedPaste && !isReadOnly() &&
+        replaceLargeSelection(*event)) {
+        event->accept();
+        return;
+    }
     QLineEdit::keyPressEvent(event);
 }
 
-// Qt's own menu, with its "Paste" led through the first-line rule. Qt 6.4 gives the
-// menu's actions no names; the entry is known by Qt's own caption for it, in the
-// language Qt shows it in, without the shortcut that follows a tab.
+// Qt would record each character of the selection that a typed character, a
+// deletion or a cut takes away; beyond the limit that is one step of our own.
+bool LineEdit::replaceLargeSelection(const QKeyEvent& event) {
+    constexpr Qt::KeyboardModifiers kCommand =
+        Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    if (event.matches(QKeySequence::Cut)) {
+        QGuiApplication::clipboard()->setText(selectedText());
+        replaceAsOneStep({});
+        return true;
+    }
+    if (event.key() == Qt::Key_Backspace || event.key() == Qt::Key_Delete) {
+        if (event.modifiers() & kCommand) return false;
+        replaceAsOneStep({});
+        return true;
+    }
+    const QString typed = event.text();
+    if (typed.isEmpty() || !typed.front().isPrint() || (event.modifiers() & kCommand)) return false;
+    replaceAsOneStep(typed);
+    return true;
+}
+
+// Qt's own menu, with its "Paste" led through the first-line rule and its "Undo"
+// through our step of a huge paste. Qt 6.4 gives the menu's actions no names; an
+// entry is known by Qt's own caption for it, in the language Qt shows it in,
+// without the shortcut that follows a tab.
 void LineEdit::contextMenuEvent(QContextMenuEvent* event) {
     QMenu* menu = createStandardContextMenu();
     const QString pasteCaption = QLineEdit::tr("&Paste");
+    const QString undoCaption = QLineEdit::tr("&Undo");
     const QList<QAction*> actions = menu->actions();
     for (QAction* action : actions) {
-        if (action->text().section(u'\t', 0, 0) != pasteCaption) continue;
-        action->disconnect(this);
-        connect(action, &QAction::triggered, this, &LineEdit::pasteFirstLine);
+        const QString caption = action->text().section(u'\t', 0, 0);
+        if (caption == pasteCaption) {
+            action->disconnect(this);
+            connect(action, &QAction::triggered, this, &LineEdit::pasteFirstLine);
+        } else if (caption == undoCaption) {
+            action->disconnect(this);
+            action->setEnabled(!isReadOnly() && (isUndoAvailable() || beforeLargePaste_));
+            connect(action, &QAction::triggered, this, &LineEdit::undoStep);
+        }
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
@@ -97,23 +178,22 @@ void LineEdit::mouseReleaseEvent(QMouseEvent* event) {
     QLineEdit::mouseReleaseEvent(event);
 }
 
-// Qt drops the text where the pointer is; it gets the first line only.
+// The text dropped from elsewhere goes where the pointer is, its first line only,
+// as a paste: one undo step, and one of our own when it is huge. A drag inside
+// the edit is Qt's own move.
 void LineEdit::dropEvent(QDropEvent* event) {
     const QMimeData* dropped = event->mimeData();
-    if (!dropped || !dropped->hasText()) {
+    if (!dropped || !dropped->hasText() || isReadOnly() || event->source() == this) {
         QLineEdit::dropEvent(event);
         return;
     }
-    QMimeData firstLineOnly;
-    firstLineOnly.setText(firstLine(dropped->text()));
-    QDropEvent cut(event->position(), event->possibleActions(), &firstLineOnly, event->buttons(),
-                   event->modifiers(), event->type());
-    QLineEdit::dropEvent(&cut);
-    if (cut.isAccepted()) {
-        event->acceptProposedAction();
-    } else {
-        event->ignore();
-    }
+    // Ends Qt's drag cursor, as its own drop would.
+    QDragLeaveEvent leave;
+    QLineEdit::dragLeaveEvent(&leave);
+    deselect();
+    setCursorPosition(cursorPositionAt(event->position().toPoint()));
+    insertAsPaste(firstLine(dropped->text()));
+    event->acceptProposedAction();
 }
 
 }  // namespace toolkit

@@ -46,7 +46,10 @@ Driver::Driver(const Settings& settings, WindowChecks& checks)
       clock_(settings.seed, std::chrono::milliseconds(settings.hangLimitMs)) {}
 
 void Driver::run() {
-    while (!finished()) act();
+    while (!finished()) {
+        act();
+        if (settings_.afterInput) settings_.afterInput(next_);
+    }
 }
 
 // Created on first use: the timer of level d drives inside a modal window that

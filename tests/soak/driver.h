@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -33,6 +34,8 @@ struct Settings {
     qint64 hangLimitMs = 30000;
     /// Print every input to the standard error as it is sent.
     bool trace = false;
+    /// Called after each input of the top level with the number of inputs sent so far.
+    std::function<void(std::uint64_t)> afterInput;
 };
 
 class Driver {

@@ -5,9 +5,12 @@
 // each one.
 // SOAK_EVENTS and SOAK_SEED choose the run (a short one with a fixed seed by
 // default); SOAK_TRACE=1 prints every input, to follow a failing seed.
+// The peak resident memory is recorded after 10^4 inputs and at the end: a run
+// must stay below a bound, and a long run must end near what it had after 10^4.
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QFile>
 #include <cstdint>
 #include <iostream>
 #include <map>
@@ -30,6 +33,29 @@ constexpr std::uint64_t kCoverageEvents = 2000;
 constexpr qint64 kSlowdown = KURVATO_SOAK_SLOWDOWN;
 constexpr qint64 kEventLimitMs = 1000 * kSlowdown;
 constexpr qint64 kHangLimitMs = 30000 * kSlowdown;
+
+// Without the sanitizers, whose allocator keeps freed memory aside on purpose.
+constexpr bool kMemoryBounded = KURVATO_SOAK_SANITIZED == 0;
+// Once the windows have met every kind of input, memory should hardly grow.
+constexpr std::uint64_t kSettledEvents = 10000;
+constexpr std::uint64_t kLongRunEvents = 100000;
+// Measured on Debian 12 with Qt 6.4, offscreen, RelWithDebInfo, seeds 1, 77,
+// 31337, 424242 and 20261222: peaks of 36 to 37 MB after 10^4 inputs, 38 to
+// 40 MB after 10^5 (5 % to 11 % more); the bounds leave room for another
+// machine's fonts and libraries. Before huge pastes left Qt's undo records aside, 10^5 inputs
+// took 55 to 67 MB.
+constexpr double kMostGrowthAfterSettled = 0.20;
+constexpr long kPeakBoundKb = 48 * 1024;
+
+// The most resident memory the process has had, as the kernel counts it (VmHWM).
+long peakResidentKb() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').first().toLong();
+    }
+    return -1;
+}
 
 // Nothing when the variable is not set; a failure when it is set but no number.
 std::optional<std::uint64_t> numberFromEnvironment(const char* name, bool& unreadable) {
@@ -72,9 +98,29 @@ TEST_F(SoakTest, EveryWindowKeepsItsRulesUnderRandomInput) {
     std::cout << "soak: " << settings.events << " inputs from seed " << settings.seed << std::endl;
 
     ASSERT_TRUE(windowtest::showActive(*MainProgram));
+    long peakWhenSettledKb = -1;
+    settings.afterInput = [&](std::uint64_t sent) {
+        if (sent >= kSettledEvents && peakWhenSettledKb < 0) peakWhenSettledKb = peakResidentKb();
+    };
+    const long peakAtStartKb = peakResidentKb();
     soak::WindowChecks checks;
     soak::Driver driver(settings, checks);
     driver.run();
+    const long peakAtEndKb = peakResidentKb();
+    std::cout << "soak: peak resident memory " << peakAtStartKb / 1024 << " MB at the start, "
+              << (peakWhenSettledKb < 0 ? std::string("-")
+                                        : std::to_string(peakWhenSettledKb / 1024))
+              << " MB after " << kSettledEvents << " inputs, " << peakAtEndKb / 1024
+              << " MB at the end" << std::endl;
+    if (kMemoryBounded) {
+        ASSERT_GT(peakAtEndKb, 0) << "no VmHWM in /proc/self/status";
+        EXPECT_LE(peakAtEndKb, kPeakBoundKb) << "peak resident memory in kB";
+        if (settings.events >= kLongRunEvents && driver.failures().empty()) {
+            EXPECT_LE(static_cast<double>(peakAtEndKb),
+                      (1 + kMostGrowthAfterSettled) * static_cast<double>(peakWhenSettledKb))
+                << "kB at the end against kB after " << kSettledEvents << " inputs";
+        }
+    }
 
     for (const std::string& failure : driver.failures()) ADD_FAILURE() << failure;
     printCoverage(driver, checks.coverage());

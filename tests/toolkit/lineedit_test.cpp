@@ -193,6 +193,159 @@ TEST_F(LineEditTest, ProgramTextAndTypedTextStayWhole) {
     }
 }
 
+void undoByKeys(QLineEdit& edit) {
+    QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
+}
+
+void undoByContextMenu(QLineEdit& edit) {
+    const QPoint at = edit.rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, edit.mapToGlobal(at));
+    QApplication::sendEvent(&edit, &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << "no context menu";
+    QAction* undo = nullptr;
+    const QList<QAction*> actions = menu->actions();
+    for (QAction* action : actions) {
+        if (action->text().section(u'\t', 0, 0) == QLineEdit::tr("&Undo")) undo = action;
+    }
+    ASSERT_NE(undo, nullptr) << "no Undo in the context menu";
+    if (undo->isEnabled()) undo->trigger();
+    menu->close();
+}
+
+// Qt records every character a paste brings or replaces; beyond the limit the
+// paste is one step of the edit's own, and Qt's history starts again after it.
+// Undo takes back the typing after the paste, then the paste, and then, only
+// where Qt recorded the paste, the typing before it.
+TEST_F(LineEditTest, AHugePasteIsOneStepAndLeavesNoRecordPerCharacter) {
+    const qsizetype limit = LineEdit::kLargestRecordedPaste;
+    struct Case {
+        const char* name;
+        QString before;
+        bool selectAll;
+        qsizetype pasted;
+        bool recordedByQt;
+    };
+    const Case cases[] = {
+        {"at the limit", "12", false, limit, true},
+        {"one beyond the limit", "12", false, limit + 1, false},
+        {"a hundred thousand", "12", false, 100000, false},
+        {"small over a huge selection", QString(limit, u'7'), true, 3, false},
+        {"small over a selection at the limit", QString(limit - 4, u'7'), true, 3, true},
+    };
+    struct UndoWay {
+        const char* name;
+        std::function<void(QLineEdit&)> undo;
+    };
+    const UndoWay undoWays[] = {{"Ctrl+Z", undoByKeys}, {"context menu", undoByContextMenu}};
+    for (QLineEdit* edit : {static_cast<QLineEdit*>(plain), spin->editor()}) {
+        SCOPED_TRACE(edit == plain ? "edit" : "spin edit");
+        for (const PasteWay& way : kPasteWays) {
+            SCOPED_TRACE(way.name);
+            for (const UndoWay& undoWay : undoWays) {
+                SCOPED_TRACE(undoWay.name);
+                for (const Case& c : cases) {
+                    if (c.selectAll && !way.replacesSelection) continue;
+                    SCOPED_TRACE(c.name);
+                    edit->setText(c.before);
+                    edit->setFocus();
+                    edit->end(false);
+                    QTest::keyClicks(edit, QStringLiteral("3"));
+                    const QString typed = c.before + QStringLiteral("3");
+                    if (c.selectAll) edit->selectAll();
+                    const QString pasted(c.pasted, u'5');
+                    const QString afterPaste = c.selectAll ? pasted : typed + pasted;
+                    QSignalSpy changed(edit, &QLineEdit::textChanged);
+                    QSignalSpy edited(edit, &QLineEdit::textEdited);
+                    way.paste(*edit, pasted + QStringLiteral("\n9"));
+                    EXPECT_EQ(shown(edit->text()), shown(afterPaste));
+                    EXPECT_EQ(changed.count(), 1);
+                    EXPECT_EQ(edited.count(), 1);
+                    EXPECT_EQ(edit->isUndoAvailable(), c.recordedByQt);
+                    EXPECT_EQ(edit->cursorPosition(), afterPaste.size());
+                    QTest::keyClicks(edit, QStringLiteral("6"));
+                    EXPECT_EQ(shown(edit->text()), shown(afterPaste + QStringLiteral("6")));
+                    undoWay.undo(*edit);
+                    EXPECT_EQ(shown(edit->text()), shown(afterPaste));
+                    undoWay.undo(*edit);
+                    EXPECT_EQ(shown(edit->text()), shown(typed));
+                    undoWay.undo(*edit);
+                    EXPECT_EQ(shown(edit->text()), shown(c.recordedByQt ? c.before : typed));
+                }
+            }
+        }
+    }
+}
+
+// A typed character, a deletion or a cut over a selection beyond the limit is
+// one step of the edit's own, as a huge paste is; within it, Qt's.
+TEST_F(LineEditTest, AKeyOverAHugeSelectionIsOneStepAndLeavesNoRecordPerCharacter) {
+    const qsizetype limit = LineEdit::kLargestRecordedPaste;
+    struct Key {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QString replacement;  // what takes the selection's place
+    };
+    const Key keys[] = {
+        {"typed 7", Qt::Key_7, Qt::NoModifier, QStringLiteral("7")},
+        {"Backspace", Qt::Key_Backspace, Qt::NoModifier, QString()},
+        {"Delete", Qt::Key_Delete, Qt::NoModifier, QString()},
+        {"Ctrl+X", Qt::Key_X, Qt::ControlModifier, QString()},
+    };
+    struct Size {
+        const char* name;
+        qsizetype selected;
+        bool recordedByQt;
+    };
+    const Size sizes[] = {{"at the limit", limit, true}, {"beyond the limit", limit + 1, false}};
+    for (QLineEdit* edit : {static_cast<QLineEdit*>(plain), spin->editor()}) {
+        SCOPED_TRACE(edit == plain ? "edit" : "spin edit");
+        for (const Key& key : keys) {
+            SCOPED_TRACE(key.name);
+            for (const Size& size : sizes) {
+                SCOPED_TRACE(size.name);
+                const QString selected(size.selected, u'4');
+                edit->setText(QStringLiteral("1"));
+                edit->setFocus();
+                edit->end(false);
+                QTest::keyClicks(edit, QStringLiteral("2"));
+                edit->insert(selected);
+                edit->setSelection(2, static_cast<int>(size.selected));
+                QGuiApplication::clipboard()->clear();
+                QSignalSpy changed(edit, &QLineEdit::textChanged);
+                QTest::keyClick(edit, key.key, key.modifiers);
+                EXPECT_EQ(shown(edit->text()), shown(QStringLiteral("12") + key.replacement));
+                EXPECT_EQ(changed.count(), 1);
+                EXPECT_EQ(edit->cursorPosition(), 2 + key.replacement.size());
+                if (key.key == Qt::Key_X) {
+                    EXPECT_EQ(shown(QGuiApplication::clipboard()->text()), shown(selected));
+                }
+                EXPECT_EQ(edit->isUndoAvailable(), size.recordedByQt);
+                undoByKeys(*edit);
+                EXPECT_EQ(shown(edit->text()), shown(QStringLiteral("12") + selected));
+                if (size.recordedByQt) continue;
+                undoByKeys(*edit);
+                EXPECT_EQ(shown(edit->text()), shown(QStringLiteral("12") + selected));
+            }
+        }
+    }
+}
+
+// A text the program sets ends the history, the step of a huge paste with it.
+TEST_F(LineEditTest, AProgramTextEndsTheStepOfAHugePaste) {
+    for (QLineEdit* edit : {static_cast<QLineEdit*>(plain), spin->editor()}) {
+        SCOPED_TRACE(edit == plain ? "edit" : "spin edit");
+        edit->setText(QStringLiteral("1"));
+        edit->setFocus();
+        edit->end(false);
+        pasteByKeys(*edit, QString(LineEdit::kLargestRecordedPaste + 1, u'2'));
+        edit->setText(QStringLiteral("4"));
+        undoByKeys(*edit);
+        EXPECT_EQ(edit->text(), QStringLiteral("4"));
+    }
+}
+
 // The middle button pastes the X server's selection; only a platform that has
 // one (xcb, the smoke run on Xvfb) can show it.
 TEST_F(LineEditTest, MiddleButtonPastesTheFirstLineOfTheSelection) {
