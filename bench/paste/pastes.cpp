@@ -7,6 +7,7 @@
 // per paste: its number, the time from the paste key to the painted window,
 // and the resident memory after it; then the memory once it has settled.
 #include <QApplication>
+#include <QByteArray>
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QFile>
@@ -78,8 +79,8 @@ int pasteInto(QWidget& window, QLineEdit& edit, int pastes, qsizetype bytes) {
         QApplication::processEvents();
         const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
         if (edit.text().size() != bytes) {
-            std::fprintf(stderr, "paste %d left %lld characters\n", i,
-                         static_cast<long long>(edit.text().size()));
+            std::fprintf(stderr, "paste %d left %s characters\n", i,
+                         QByteArray::number(edit.text().size()).constData());
             return 1;
         }
         std::printf("{\"paste\": %d, \"ms\": %.2f, \"rss_kb\": %ld}\n", i, ms, residentKb());

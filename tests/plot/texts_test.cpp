@@ -156,6 +156,24 @@ constexpr PinnedText kPinnedTexts[] = {
         R"(Die grafische Sitzung hat keinen Bildschirm für Kurvatos Fenster.)"),
     PIN(desktoptexts, kShallowScreen,
         R"(Der Bildschirm zeigt nur %1 Bit Farbtiefe; Kurvato braucht mindestens %2 Bit.)"),
+    // Files written safely: what refused, and why.
+    PIN(exporttexts, kNotRegular,
+        R"(Das Ziel ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket; es bleibt, wie es ist.)"),
+    PIN(exporttexts, kCannotReplace,
+        R"(Die vorhandene Datei ließ sich nicht durch die neue ersetzen.)"),
+    PIN(exporttexts, kOthersFile,
+        R"(Die vorhandene Datei gehört einem anderen Benutzer, und dieser Ordner lässt nur ihren Besitzer sie ersetzen. Bitte einen anderen Namen oder einen anderen Ordner wählen.)"),
+    PIN(exporttexts, kFolderLine, R"(Ordner: %1)"),
+    PIN(exporttexts, kCauseNoPermission, R"(Grund: Dafür fehlt die Berechtigung.)"),
+    PIN(exporttexts, kCauseNotPermitted, R"(Grund: Das System erlaubt diesen Vorgang nicht.)"),
+    PIN(exporttexts, kCauseReadOnlyDisk,
+        R"(Grund: Der Datenträger ist nur zum Lesen eingebunden.)"),
+    PIN(exporttexts, kCauseDiskFull, R"(Grund: Der Datenträger ist voll.)"),
+    PIN(exporttexts, kCauseQuota,
+        R"(Grund: Der zugeteilte Platz auf dem Datenträger ist aufgebraucht.)"),
+    PIN(exporttexts, kCauseNoFolder, R"(Grund: Den Ordner gibt es nicht.)"),
+    PIN(exporttexts, kCauseNameTooLong, R"(Grund: Der Name ist für dieses Dateisystem zu lang.)"),
+    PIN(exporttexts, kCauseNotRegular, R"(Grund: Das ist keine gewöhnliche Datei.)"),
 };
 
 #undef PIN

@@ -145,7 +145,8 @@ TEST_F(WavSave, AFailedSaveSaysWhyInTheBoxOfThePictureAndLeavesEverythingAsItWas
         {QDir(folder).filePath(QStringLiteral("ordner.wav")),
          QStringLiteral("Unter diesem Namen gibt es schon einen Ordner.")},
         {QDir(folder).filePath(QStringLiteral("fehlt/ton.wav")),
-         QStringLiteral("Den Ordner für diese Datei gibt es nicht.")},
+         QStringLiteral("Den Ordner für diese Datei gibt es nicht.\nOrdner: ") +
+             QDir::toNativeSeparators(QDir(folder).filePath(QStringLiteral("fehlt")))},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
