@@ -8,6 +8,7 @@
 #include "Unit5.h"
 #include "Unit6.h"
 #include "Unit7.h"
+#include "graphexplore/graphexplorer.h"
 #include "graphexport/graphcommands.h"
 
 namespace {
@@ -33,8 +34,12 @@ void createWindows() {
     anderefunktionen2 = new Tanderefunktionen2;
     anderepolynome = new Tanderepolynome;
     optionen = new Toptionen;
-    graphexport::attachGraphCommands(*MainProgram, *MainProgram->ksystem, mainPolynomial(),
-                                     PlotState);
+    graphexport::GraphCommands& commands = graphexport::attachGraphCommands(
+        *MainProgram, *MainProgram->ksystem, mainPolynomial(), PlotState);
+    graphexplore::attachGraphExplorer(
+        {*MainProgram, *MainProgram->ksystem, *MainProgram->Laposition,
+         [] { return MainProgram->shownCurve(); }},
+        commands);
 }
 
 void destroyWindows() {

@@ -1,0 +1,284 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "graphexplore/graphexplorer.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMetaObject>
+#include <QWidget>
+#include <array>
+#include <string>
+
+#include "graphexplore/cursoroverlay.h"
+#include "graphexplore/drawingaccess.h"
+#include "graphexplore/exploretexts.h"
+#include "graphexport/graphcommands.h"
+#include "plot/extended.h"
+#include "plot/numbertext.h"
+#include "plot/readout.h"
+#include "toolkit/paintbox.h"
+#include "toolkit/text.h"
+
+namespace graphexplore {
+
+namespace {
+
+// The sweep's lengths the faster and slower keys step through, in seconds.
+constexpr std::array kSweepSeconds = {1.5, 2.0, 3.0, 4.5, 6.0};
+constexpr std::size_t kUsualSpeed = 2;
+
+constexpr std::int32_t kLastColumn = plot::kExploredColumns - 1;
+
+QString text(std::string_view utf8) {
+    return toolkit::fromUtf8(utf8);
+}
+
+void sendFocus(QAccessibleInterface* focused) {
+    QAccessibleEvent event(focused, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
+}
+
+}  // namespace
+
+GraphExplorer::GraphExplorer(const ExploredWindow& parts, graphexport::GraphCommands& commands)
+    : QObject(&parts.drawing),
+      window_(parts.window),
+      drawing_(parts.drawing),
+      position_(parts.position),
+      shownCurve_(parts.shownCurve),
+      speed_(kUsualSpeed) {
+    setObjectName(QStringLiteral("GraphExplorer"));
+    QAction& explore = commands.addCommand("GrafikErkunden", text(texts::kExplore),
+                                           QKeySequence(Qt::CTRL | Qt::Key_E));
+    connect(&explore, &QAction::triggered, this, [this] { exploring() ? leave() : enter(); });
+    drawing_.installEventFilter(this);
+    connect(&drawing_, &toolkit::PaintBox::changed, this, &GraphExplorer::redrawn);
+    // A word told outside the mode holds the screen reader's attention only
+    // until the focus moves on.
+    connect(qApp, &QApplication::focusChanged, this, [this] { told_.clear(); });
+}
+
+GraphExplorer::~GraphExplorer() {
+    dropItems();
+}
+
+double GraphExplorer::sweepSeconds() const {
+    return kSweepSeconds[speed_];
+}
+
+void GraphExplorer::enter() {
+    const plot::DrawnCurve* curve = shownCurve_();
+    if (!curve) {
+        position_.setText(text(texts::kNoCurve));
+        tell(text(texts::kNoCurve));
+        return;
+    }
+    told_.clear();
+    returnFocus_ = QApplication::focusWidget();
+    exploration_ = plot::explore(*curve);
+    column_ = 0;
+    pending_ = toolkit::fromUtf8(
+        plot::summaryText(*exploration_, curve->function, toolkit::decimalSeparator()));
+    makeItems();
+    // Only while exploring: outside the mode the drawing has no child of its own.
+    cursor_ = new CursorOverlay(drawing_);
+    cursor_->show();
+    show();
+    window_.raise();
+    window_.activateWindow();
+    const bool focused = drawing_.hasFocus();
+    drawing_.setFocus(Qt::OtherFocusReason);
+    // Otherwise the focus arriving on the drawing announces the summary.
+    if (focused) announce();
+}
+
+void GraphExplorer::leave() {
+    if (!exploring()) return;
+    stopExploring();
+    position_.setText(text(texts::kLeft));
+}
+
+void GraphExplorer::stopExploring() {
+    exploration_.reset();
+    pending_.clear();
+    delete cursor_;
+    dropItems();
+    QWidget* back = returnFocus_;
+    returnFocus_ = nullptr;
+    if (!drawing_.hasFocus()) return;
+    if (back) {
+        back->window()->raise();
+        back->window()->activateWindow();
+        back->setFocus(Qt::OtherFocusReason);
+    } else {
+        drawing_.clearFocus();
+    }
+}
+
+QString GraphExplorer::itemName(std::int32_t column) const {
+    if (!exploration_) return {};
+    const QString step =
+        toolkit::fromUtf8(plot::stepText(*exploration_, column, toolkit::decimalSeparator()));
+    return column == column_ && !pending_.isEmpty() ? pending_ + u' ' + step : step;
+}
+
+QAccessibleInterface* GraphExplorer::item(std::int32_t column) const {
+    if (!exploring() || column < 0 || column >= static_cast<std::int32_t>(items_.size()))
+        return nullptr;
+    return items_[static_cast<std::size_t>(column)];
+}
+
+std::int32_t GraphExplorer::columnOf(const QAccessibleInterface* item) const {
+    const auto* columnItem = dynamic_cast<const ColumnAccess*>(item);
+    return columnItem && this->item(columnItem->column()) == item ? columnItem->column() : -1;
+}
+
+bool GraphExplorer::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != &drawing_ || !exploring()) return false;
+    switch (event->type()) {
+        case QEvent::ShortcutOverride: {
+            // The keys of the mode come before any shortcut that might want them.
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier)
+                key->accept();
+            return false;
+        }
+        case QEvent::KeyPress:
+            return handleKey(*static_cast<QKeyEvent*>(event));
+        case QEvent::FocusIn:
+            // After Qt has told the screen reader that the drawing itself has
+            // the focus, so that the item's word is the last one.
+            QMetaObject::invokeMethod(this, &GraphExplorer::announce, Qt::QueuedConnection);
+            return false;
+        case QEvent::FocusOut:
+            // The context menu keeps the mode; anything else that takes the
+            // focus away ends it, since the keys no longer reach the drawing.
+            if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+                returnFocus_ = nullptr;
+                stopExploring();
+            }
+            return false;
+        default:
+            return false;
+    }
+}
+
+bool GraphExplorer::handleKey(const QKeyEvent& key) {
+    const bool control = key.modifiers() & Qt::ControlModifier;
+    switch (key.key()) {
+        case Qt::Key_Escape:
+            leave();
+            return true;
+        case Qt::Key_Left:
+            moveTo(control ? plot::landmarkColumn(*exploration_, column_, -1).value_or(column_)
+                           : std::max(column_ - 1, 0));
+            return true;
+        case Qt::Key_Right:
+            moveTo(control ? plot::landmarkColumn(*exploration_, column_, +1).value_or(column_)
+                           : std::min(column_ + 1, kLastColumn));
+            return true;
+        case Qt::Key_Home:
+            moveTo(0);
+            return true;
+        case Qt::Key_End:
+            moveTo(kLastColumn);
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            announce();
+            return true;
+        case Qt::Key_Plus:
+        case Qt::Key_Minus: {
+            const bool faster = key.key() == Qt::Key_Plus;
+            if (faster && speed_ > 0) --speed_;
+            if (!faster && speed_ + 1 < kSweepSeconds.size()) ++speed_;
+            const QString length = text(texts::kSweepLength)
+                                       .arg(toolkit::fromUtf8(plot::writeFloat(
+                                           sweepSeconds(), toolkit::decimalSeparator())));
+            position_.setText(length);
+            pending_ = length;
+            announce();
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+void GraphExplorer::moveTo(std::int32_t column) {
+    if (column != column_) pending_.clear();
+    column_ = column;
+    show();
+    announce();
+}
+
+void GraphExplorer::show() {
+    const plot::ExploredColumn& at = exploration_->columns[static_cast<std::size_t>(column_)];
+    cursor_->place(column_, at);
+    const std::string& separator = toolkit::decimalSeparator();
+    std::optional<std::string> caption;
+    if (at.kind != plot::ColumnKind::Undefined) {
+        try {
+            caption = plot::positionCaption(exploration_->state, column_, at.row, separator);
+        } catch (const plot::ArithmeticError&) {
+            caption.reset();
+        }
+    }
+    position_.setText(
+        toolkit::fromUtf8(caption ? *caption : plot::stepText(*exploration_, column_, separator)));
+}
+
+void GraphExplorer::announce() {
+    if (QAccessibleInterface* current = item(column_)) sendFocus(current);
+}
+
+void GraphExplorer::redrawn() {
+    if (!exploring()) return;
+    const plot::DrawnCurve* curve = shownCurve_();
+    if (!curve) {
+        stopExploring();
+        position_.setText(text(texts::kCurveGone));
+        tell(text(texts::kCurveGone));
+        return;
+    }
+    exploration_ = plot::explore(*curve);
+    show();
+    announce();
+}
+
+void GraphExplorer::tell(const QString& word) {
+    told_ = word;
+    if (QAccessibleInterface* drawing = QAccessible::queryAccessibleInterface(&drawing_))
+        sendFocus(drawing);
+}
+
+void GraphExplorer::makeItems() {
+    dropItems();
+    items_.reserve(plot::kExploredColumns);
+    for (std::int32_t column = 0; column < plot::kExploredColumns; ++column) {
+        auto* item = new ColumnAccess(*this, column);
+        QAccessible::registerAccessibleInterface(item);
+        items_.push_back(item);
+    }
+}
+
+void GraphExplorer::dropItems() {
+    for (QAccessibleInterface* item : items_)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(item));
+    items_.clear();
+}
+
+GraphExplorer& attachGraphExplorer(const ExploredWindow& parts,
+                                   graphexport::GraphCommands& commands) {
+    auto* explorer = new GraphExplorer(parts, commands);
+    installDrawingAccess(parts.drawing);
+    const QString hint = text(texts::kKeyHint);
+    parts.window.setAccessibleDescription(hint);
+    parts.drawing.setAccessibleDescription(hint);
+    return *explorer;
+}
+
+}  // namespace graphexplore
