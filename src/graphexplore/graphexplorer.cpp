@@ -36,11 +36,6 @@ QString text(std::string_view utf8) {
     return toolkit::fromUtf8(utf8);
 }
 
-void sendFocus(QAccessibleInterface* focused) {
-    QAccessibleEvent event(focused, QAccessible::Focus);
-    QAccessible::updateAccessibility(&event);
-}
-
 }  // namespace
 
 GraphExplorer::GraphExplorer(const ExploredWindow& parts, graphexport::GraphCommands& commands)
@@ -53,7 +48,7 @@ GraphExplorer::GraphExplorer(const ExploredWindow& parts, graphexport::GraphComm
     setObjectName(QStringLiteral("GraphExplorer"));
     QAction& explore = commands.addCommand("GrafikErkunden", text(texts::kExplore),
                                            QKeySequence(Qt::CTRL | Qt::Key_E));
-    connect(&explore, &QAction::triggered, this, [this] { exploring() ? leave() : enter(); });
+    connect(&explore, &QAction::triggered, this, &GraphExplorer::command);
     drawing_.installEventFilter(this);
     connect(&drawing_, &toolkit::PaintBox::changed, this, &GraphExplorer::redrawn);
     // A word told outside the mode holds the screen reader's attention only
@@ -87,11 +82,29 @@ void GraphExplorer::enter() {
     cursor_ = new CursorOverlay(drawing_);
     cursor_->show();
     show();
+    takeFocus();
+}
+
+// The mode outlives the focus moving away (a classmate clicks a spin edit's
+// arrow, say): the cursor stays and follows the drawing; the key brings the
+// focus back to the drawing, and there it leaves the mode.
+void GraphExplorer::command() {
+    if (!exploring()) {
+        enter();
+    } else if (drawing_.hasFocus()) {
+        leave();
+    } else {
+        returnFocus_ = QApplication::focusWidget();
+        takeFocus();
+    }
+}
+
+void GraphExplorer::takeFocus() {
     window_.raise();
     window_.activateWindow();
     const bool focused = drawing_.hasFocus();
     drawing_.setFocus(Qt::OtherFocusReason);
-    // Otherwise the focus arriving on the drawing announces the summary.
+    // Otherwise the focus arriving on the drawing announces the step.
     if (focused) announce();
 }
 
@@ -152,14 +165,6 @@ bool GraphExplorer::eventFilter(QObject* watched, QEvent* event) {
             // After Qt has told the screen reader that the drawing itself has
             // the focus, so that the item's word is the last one.
             QMetaObject::invokeMethod(this, &GraphExplorer::announce, Qt::QueuedConnection);
-            return false;
-        case QEvent::FocusOut:
-            // The context menu keeps the mode; anything else that takes the
-            // focus away ends it, since the keys no longer reach the drawing.
-            if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
-                returnFocus_ = nullptr;
-                stopExploring();
-            }
             return false;
         default:
             return false;
@@ -232,7 +237,7 @@ void GraphExplorer::show() {
 }
 
 void GraphExplorer::announce() {
-    if (QAccessibleInterface* current = item(column_)) sendFocus(current);
+    if (QAccessibleInterface* current = item(column_)) focus(*current);
 }
 
 void GraphExplorer::redrawn() {
@@ -246,13 +251,20 @@ void GraphExplorer::redrawn() {
     }
     exploration_ = plot::explore(*curve);
     show();
-    announce();
+    // Where the focus has moved on, the screen reader follows it, not the curve.
+    if (drawing_.hasFocus()) announce();
 }
 
 void GraphExplorer::tell(const QString& word) {
     told_ = word;
     if (QAccessibleInterface* drawing = QAccessible::queryAccessibleInterface(&drawing_))
-        sendFocus(drawing);
+        focus(*drawing);
+}
+
+void GraphExplorer::focus(QAccessibleInterface& focused) {
+    QAccessibleEvent event(&focused, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
+    emit told(&focused);
 }
 
 void GraphExplorer::makeItems() {

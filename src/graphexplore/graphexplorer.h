@@ -78,10 +78,17 @@ public:
     std::int32_t columnOf(const QAccessibleInterface* item) const;
     toolkit::PaintBox& drawing() const { return drawing_; }
 
+signals:
+    /// The screen reader was told that `focused` has the focus, and so to say
+    /// its name.
+    void told(QAccessibleInterface* focused);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void command();
+    void takeFocus();
     bool handleKey(const QKeyEvent& key);
     void moveTo(std::int32_t column);
     void show();
@@ -89,6 +96,7 @@ private:
     void redrawn();
     void stopExploring();
     void tell(const QString& word);
+    void focus(QAccessibleInterface& focused);
     void makeItems();
     void dropItems();
 
