@@ -46,11 +46,11 @@ QString firstFolder() {
     return !pictures.isEmpty() && QDir(pictures).exists() ? pictures : QDir::homePath();
 }
 
-void tellFailure(QWidget& parent, std::string_view what, const QString& where,
+void tellFailure(QWidget& parent, const QString& what, const QString& where,
                  const QString& reason) {
     QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(),
-                    QString::fromUtf8(what) + QStringLiteral("\n\n") + where + u'\n' + reason,
-                    QMessageBox::Ok, &parent);
+                    what + QStringLiteral("\n\n") + where + u'\n' + reason, QMessageBox::Ok,
+                    &parent);
     box.exec();
 }
 
@@ -59,7 +59,7 @@ void tellPrintFailure(QWidget& parent, const QPrinter& printer, const QString& r
                               ? QString::fromUtf8(texts::kPrinterLine).arg(printer.printerName())
                               : QString::fromUtf8(texts::kFileLine)
                                     .arg(QDir::toNativeSeparators(printer.outputFileName()));
-    tellFailure(parent, texts::kNotPrinted, where, reason);
+    tellFailure(parent, QString::fromUtf8(texts::kNotPrinted), where, reason);
 }
 
 }  // namespace
@@ -149,7 +149,12 @@ QStringList GraphCommands::caption() const {
 }
 
 void tellNotSaved(QWidget& parent, const QString& path, const QString& reason) {
-    tellFailure(parent, texts::kNotSaved,
+    tellNotSaved(parent, QString::fromUtf8(texts::kNotSaved), path, reason);
+}
+
+void tellNotSaved(QWidget& parent, const QString& what, const QString& path,
+                  const QString& reason) {
+    tellFailure(parent, what,
                 QString::fromUtf8(texts::kFileLine).arg(QDir::toNativeSeparators(path)), reason);
 }
 

@@ -79,6 +79,8 @@ private:
 
 /// The box a failed save shows: what failed, the file, the reason.
 void tellNotSaved(QWidget& parent, const QString& path, const QString& reason);
+/// The same box for something else that was not saved, `what` saying what.
+void tellNotSaved(QWidget& parent, const QString& what, const QString& path, const QString& reason);
 
 /// Attaches the three commands to the main window; `drawing` is its surface,
 /// `polynomial` the controls whose function text a printed page repeats.

@@ -5,6 +5,7 @@
 // sweep over all columns; computed here, played elsewhere.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -13,16 +14,28 @@
 namespace plot::sound {
 
 inline constexpr int kSampleRate = 44100;
+/// The pitch at the lower and at the upper bound of y, and the bell of a landmark.
+inline constexpr double kLowestPitch = 200.0;
+inline constexpr double kHighestPitch = 1000.0;
+inline constexpr double kMarkPitch = 1568.0;
 
 /// 16-bit samples, interleaved left, right.
 struct StereoBuffer {
     std::vector<std::int16_t> samples;
 };
 
+/// Where a column's sound lies in a sweep of `seconds`: its first frame and
+/// how many frames it has (a frame is one left and one right sample).
+struct Slot {
+    std::size_t first = 0;
+    std::size_t frames = 0;
+};
+Slot sweepSlot(std::int32_t column, double seconds = 3.0);
+
 /// The tone of one step to `column`, about 60 ms.
 StereoBuffer stepTone(const Exploration& exploration, std::int32_t column);
 
-/// All columns from left to right in about `seconds`.
+/// All columns from left to right in about `seconds` (held to 0.5 … 60).
 StereoBuffer sweep(const Exploration& exploration, double seconds = 3.0);
 
 /// The buffer as a WAV file (RIFF, PCM, 16 bit, stereo, kSampleRate).
