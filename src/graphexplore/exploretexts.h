@@ -21,7 +21,8 @@ inline constexpr std::string_view kNoCurve =
 inline constexpr std::string_view kCurveGone =
     "Erkunden beendet: Die Zeichnung zeigt keine Kurve mehr.";
 inline constexpr std::string_view kLeft = "Erkunden beendet.";
-inline constexpr std::string_view kNoSound = "Kein Ton: %1 Erkunden geht ohne Ton weiter.";
+/// After the sound output's reason, which starts "Kein Ton: ".
+inline constexpr std::string_view kNoSound = "%1 Erkunden geht ohne Ton weiter.";
 /// The sweep's length after a faster or slower key, in seconds.
 inline constexpr std::string_view kSweepLength = "Durchlauf in %1 Sekunden";
 

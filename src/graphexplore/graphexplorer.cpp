@@ -19,6 +19,8 @@
 #include "plot/extended.h"
 #include "plot/numbertext.h"
 #include "plot/readout.h"
+#include "plot/sound.h"
+#include "soundout/toneplayer.h"
 #include "toolkit/paintbox.h"
 #include "toolkit/text.h"
 
@@ -49,6 +51,10 @@ GraphExplorer::GraphExplorer(const ExploredWindow& parts, graphexport::GraphComm
     QAction& explore = commands.addCommand("GrafikErkunden", text(texts::kExplore),
                                            QKeySequence(Qt::CTRL | Qt::Key_E));
     connect(&explore, &QAction::triggered, this, &GraphExplorer::command);
+    QAction& saveSound =
+        commands.addCommand("TonSpeichern", text(texts::kSaveSound), QKeySequence());
+    connect(&saveSound, &QAction::triggered, this, &GraphExplorer::saveSound);
+    setSoundOutput(soundout::pulseOutput());
     drawing_.installEventFilter(this);
     connect(&drawing_, &toolkit::PaintBox::changed, this, &GraphExplorer::redrawn);
     // A word told outside the mode holds the screen reader's attention only
@@ -56,12 +62,53 @@ GraphExplorer::GraphExplorer(const ExploredWindow& parts, graphexport::GraphComm
     connect(qApp, &QApplication::focusChanged, this, [this] { told_.clear(); });
 }
 
+// The player, a child, stops its tone when it goes.
 GraphExplorer::~GraphExplorer() {
     dropItems();
 }
 
 double GraphExplorer::sweepSeconds() const {
     return kSweepSeconds[speed_];
+}
+
+bool GraphExplorer::sweeping() const {
+    return sweep_ && player_->playing();
+}
+
+bool GraphExplorer::sounding() const {
+    return player_->playing();
+}
+
+void GraphExplorer::setSoundOutput(soundout::OutputFactory output) {
+    delete player_;
+    player_ = new soundout::TonePlayer(std::move(output), this);
+    connect(player_, &soundout::TonePlayer::unavailable, this, &GraphExplorer::soundUnavailable);
+}
+
+void GraphExplorer::play(plot::sound::StereoBuffer buffer, bool sweep) {
+    sweep_ = sweep;
+    player_->play(std::move(buffer));
+}
+
+// The player says so once; the word is the next thing the screen reader says.
+void GraphExplorer::soundUnavailable(const QString& reason) {
+    const QString word = text(texts::kNoSound).arg(reason);
+    position_.setText(word);
+    if (!exploring()) return;
+    next_ = word;
+    if (drawing_.hasFocus()) announce();
+}
+
+void GraphExplorer::saveSound() {
+    const plot::DrawnCurve* curve = shownCurve_();
+    if (!curve) {
+        position_.setText(text(texts::kNoCurve));
+        tell(text(texts::kNoCurve));
+        return;
+    }
+    // What the drawing shows now, also while the explored one is older.
+    const plot::Exploration shown = plot::explore(*curve);
+    wavSaver_.save(window_, plot::sound::wavFile(plot::sound::sweep(shown, sweepSeconds())));
 }
 
 void GraphExplorer::enter() {
@@ -75,13 +122,14 @@ void GraphExplorer::enter() {
     returnFocus_ = QApplication::focusWidget();
     exploration_ = plot::explore(*curve);
     column_ = 0;
-    pending_ = toolkit::fromUtf8(
+    next_ = toolkit::fromUtf8(
         plot::summaryText(*exploration_, curve->function, toolkit::decimalSeparator()));
     makeItems();
     // Only while exploring: outside the mode the drawing has no child of its own.
     cursor_ = new CursorOverlay(drawing_);
     cursor_->show();
     show();
+    play(plot::sound::stepTone(*exploration_, column_), false);
     takeFocus();
 }
 
@@ -115,8 +163,11 @@ void GraphExplorer::leave() {
 }
 
 void GraphExplorer::stopExploring() {
+    player_->stop();
     exploration_.reset();
+    next_.clear();
     pending_.clear();
+    pendingColumn_ = -1;
     delete cursor_;
     dropItems();
     QWidget* back = returnFocus_;
@@ -135,7 +186,7 @@ QString GraphExplorer::itemName(std::int32_t column) const {
     if (!exploration_) return {};
     const QString step =
         toolkit::fromUtf8(plot::stepText(*exploration_, column, toolkit::decimalSeparator()));
-    return column == column_ && !pending_.isEmpty() ? pending_ + u' ' + step : step;
+    return column == pendingColumn_ && !pending_.isEmpty() ? pending_ + u' ' + step : step;
 }
 
 QAccessibleInterface* GraphExplorer::item(std::int32_t column) const {
@@ -172,6 +223,11 @@ bool GraphExplorer::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool GraphExplorer::handleKey(const QKeyEvent& key) {
+    // Any key stops the sweep, and does nothing else.
+    if (sweeping()) {
+        player_->stop();
+        return true;
+    }
     const bool control = key.modifiers() & Qt::ControlModifier;
     switch (key.key()) {
         case Qt::Key_Escape:
@@ -193,7 +249,10 @@ bool GraphExplorer::handleKey(const QKeyEvent& key) {
             return true;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            announce();
+            moveTo(column_);
+            return true;
+        case Qt::Key_Space:
+            play(plot::sound::sweep(*exploration_, sweepSeconds()), true);
             return true;
         case Qt::Key_Plus:
         case Qt::Key_Minus: {
@@ -204,7 +263,7 @@ bool GraphExplorer::handleKey(const QKeyEvent& key) {
                                        .arg(toolkit::fromUtf8(plot::writeFloat(
                                            sweepSeconds(), toolkit::decimalSeparator())));
             position_.setText(length);
-            pending_ = length;
+            next_ = length;
             announce();
             return true;
         }
@@ -214,9 +273,9 @@ bool GraphExplorer::handleKey(const QKeyEvent& key) {
 }
 
 void GraphExplorer::moveTo(std::int32_t column) {
-    if (column != column_) pending_.clear();
     column_ = column;
     show();
+    play(plot::sound::stepTone(*exploration_, column_), false);
     announce();
 }
 
@@ -237,7 +296,16 @@ void GraphExplorer::show() {
 }
 
 void GraphExplorer::announce() {
-    if (QAccessibleInterface* current = item(column_)) focus(*current);
+    QAccessibleInterface* current = item(column_);
+    if (!current) return;
+    if (!next_.isEmpty()) {
+        pending_ = std::exchange(next_, QString());
+        pendingColumn_ = column_;
+    } else if (pendingColumn_ != column_) {
+        pending_.clear();
+        pendingColumn_ = -1;
+    }
+    focus(*current);
 }
 
 void GraphExplorer::redrawn() {

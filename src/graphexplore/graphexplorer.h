@@ -13,10 +13,14 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "plot/explore.h"
 #include "plot/showncurve.h"
+#include "plot/sound.h"
+#include "soundout/output.h"
+#include "soundout/wavsave.h"
 
 class QAccessibleInterface;
 class QEvent;
@@ -30,6 +34,10 @@ class PaintBox;
 
 namespace graphexport {
 class GraphCommands;
+}
+
+namespace soundout {
+class TonePlayer;
 }
 
 namespace graphexplore {
@@ -64,6 +72,19 @@ public:
     std::int32_t column() const { return column_; }
     /// The sweep's length in seconds, changed by the faster and slower keys.
     double sweepSeconds() const;
+    /// Whether the sweep plays now.
+    bool sweeping() const;
+    /// Whether a step's tone or the sweep plays now.
+    bool sounding() const;
+
+    /// Writes the sweep of the shown curve as a WAV file, asking where.
+    void saveSound();
+    /// Where the tones go; the sound server unless a test says otherwise.
+    void setSoundOutput(soundout::OutputFactory output);
+    /// Replaces Qt's file dialog for the WAV file, where a test names the file.
+    void setWavFileChoice(soundout::WavSaver::FileChoice choice) {
+        wavSaver_.setFileChoice(std::move(choice));
+    }
 
     /// What the screen reader is told for the item of `column`: its step,
     /// after a word still to be said there (the summary on entering).
@@ -99,6 +120,8 @@ private:
     void focus(QAccessibleInterface& focused);
     void makeItems();
     void dropItems();
+    void play(plot::sound::StereoBuffer buffer, bool sweep);
+    void soundUnavailable(const QString& reason);
 
     QWidget& window_;
     toolkit::PaintBox& drawing_;
@@ -108,11 +131,17 @@ private:
     std::optional<plot::Exploration> exploration_;
     std::int32_t column_ = 0;
     std::size_t speed_;
-    /// Said before the current item's step at its next announcement.
+    /// Said before the step at the next announcement.
+    QString next_;
+    /// Said before the step of `pendingColumn_` while the cursor stays there.
     QString pending_;
+    std::int32_t pendingColumn_ = -1;
     QString told_;
     QPointer<QWidget> returnFocus_;
     std::vector<QAccessibleInterface*> items_;
+    soundout::TonePlayer* player_ = nullptr;
+    bool sweep_ = false;
+    soundout::WavSaver wavSaver_;
 };
 
 /// Attaches exploring to the main window: its command in the drawing's

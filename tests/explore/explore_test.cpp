@@ -9,6 +9,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
@@ -16,10 +18,16 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
+#include <condition_variable>
 #include <cstring>
 #include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <vector>
 
 #include "Unit1.h"
@@ -30,6 +38,8 @@
 #include "graphexplore/graphexplorer.h"
 #include "plot/explore.h"
 #include "plot/readout.h"
+#include "plot/sound.h"
+#include "soundout/output.h"
 #include "toolkit/spinedit.h"
 #include "windowset.h"
 
@@ -55,10 +65,66 @@ struct Told {
 };
 std::vector<Told> told;
 
+// A stand-in for the sound server: keeps every sample it is given, can be
+// held (a server that stops answering), or refuse to open.
+struct Heard {
+    std::mutex mutex;
+    std::condition_variable released;
+    std::vector<std::int16_t> samples;
+    bool held = false;
+    std::optional<QString> refusal;
+
+    std::vector<std::int16_t> taken() {
+        const std::lock_guard lock(mutex);
+        return samples;
+    }
+    void clear() {
+        const std::lock_guard lock(mutex);
+        samples.clear();
+    }
+    void hold(bool on) {
+        const std::lock_guard lock(mutex);
+        held = on;
+        released.notify_all();
+    }
+};
+
+class HeardOutput : public soundout::Output {
+public:
+    explicit HeardOutput(std::shared_ptr<Heard> heard) : heard_(std::move(heard)) {}
+    std::optional<QString> write(const std::uint8_t* data, std::size_t bytes) override {
+        std::unique_lock lock(heard_->mutex);
+        heard_->released.wait(lock, [this] { return !heard_->held; });
+        const auto* samples = reinterpret_cast<const std::int16_t*>(data);
+        heard_->samples.insert(heard_->samples.end(), samples, samples + bytes / 2);
+        return std::nullopt;
+    }
+    void flush() override {}
+    std::optional<QString> drain() override { return std::nullopt; }
+
+private:
+    std::shared_ptr<Heard> heard_;
+};
+
+std::shared_ptr<Heard> heard;
+// What the player writes at once: a hundredth of a second, both channels.
+constexpr std::size_t kBlockSamples = plot::sound::kSampleRate / 100 * 2;
+
+// Before each test and after the windows are made anew.
 void listen() {
     QObject::connect(&explorer(), &GraphExplorer::told, [](QAccessibleInterface* focused) {
         told.push_back({focused, focused->text(QAccessible::Name)});
     });
+    explorer().setSoundOutput([shared = heard]() -> soundout::Opened {
+        if (shared->refusal) return {nullptr, *shared->refusal, false};
+        return {std::make_unique<HeardOutput>(shared), QString(), false};
+    });
+}
+
+bool startsWith(const std::vector<std::int16_t>& heardSamples,
+                const std::vector<std::int16_t>& tone) {
+    return heardSamples.size() >= tone.size() &&
+           std::equal(tone.begin(), tone.end(), heardSamples.begin());
 }
 
 QString stepText(std::int32_t column) {
@@ -70,8 +136,14 @@ protected:
     void SetUp() override {
         WindowSetTest::SetUp();
         told.clear();
+        heard = std::make_shared<Heard>();
         listen();
         ASSERT_TRUE(windowtest::showActive(*MainProgram));
+    }
+
+    void TearDown() override {
+        heard->hold(false);
+        WindowSetTest::TearDown();
     }
 
     static void drawParabola() {
@@ -392,6 +464,127 @@ TEST_F(ExploreTest, TheDrawingsMenuOffersExploringWithItsKey) {
     });
     MainProgram->Hilfe2Click();
     EXPECT_EQ(watch.seen(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ExploreTest, EachStepSoundsItsToneAndTheSweepStopsAtAnyKey) {
+    drawParabola();
+    enter();
+    const plot::Exploration& shown = *explorer().exploration();
+    struct Step {
+        const char* name;
+        std::vector<int> keys;
+        std::function<plot::sound::StereoBuffer()> tone;
+    };
+    const Step steps[] = {
+        {"Right", {Qt::Key_Right}, [&] { return plot::sound::stepTone(shown, 1); }},
+        {"End", {Qt::Key_End}, [&] { return plot::sound::stepTone(shown, 300); }},
+        {"the same again", {Qt::Key_Return}, [&] { return plot::sound::stepTone(shown, 300); }},
+        {"the sweep", {Qt::Key_Space}, [&] { return plot::sound::sweep(shown, 3.0); }},
+        {"faster", {Qt::Key_Plus, Qt::Key_Space}, [&] { return plot::sound::sweep(shown, 2.0); }},
+        {"slower",
+         {Qt::Key_Minus, Qt::Key_Minus, Qt::Key_Space},
+         [&] { return plot::sound::sweep(shown, 4.5); }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        // The tone before has been heard to its end.
+        ASSERT_TRUE(QTest::qWaitFor([] { return !explorer().sounding(); }, 20000));
+        heard->clear();
+        for (int key : step.keys) press(key);
+        const std::vector<std::int16_t> tone = step.tone().samples;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return startsWith(heard->taken(), tone); }, 20000));
+    }
+
+    // A server that takes its time: the sweep is still playing at the next key.
+    ASSERT_TRUE(QTest::qWaitFor([] { return !explorer().sounding(); }, 20000));
+    press(Qt::Key_Home);
+    heard->hold(true);
+    press(Qt::Key_Space);
+    EXPECT_TRUE(explorer().sweeping());
+    press(Qt::Key_Right);
+    EXPECT_FALSE(explorer().sweeping());
+    EXPECT_EQ(explorer().column(), 0);
+    press(Qt::Key_Right);
+    EXPECT_EQ(explorer().column(), 1);
+}
+
+TEST_F(ExploreTest, ClosingTheWindowsDuringASweepEndsItAtOnce) {
+    drawParabola();
+    enter();
+    const std::vector<std::int16_t> sweep = plot::sound::sweep(*explorer().exploration()).samples;
+    ASSERT_TRUE(QTest::qWaitFor([] { return !explorer().sounding(); }, 20000));
+    heard->clear();
+    heard->hold(true);
+    press(Qt::Key_Space);
+    ASSERT_TRUE(explorer().sweeping());
+    destroyWindows();
+    // The block the server held is the last one: what was heard is the start
+    // of the sweep and no more, however long the player's thread is given.
+    heard->hold(false);
+    QTest::qWait(200);
+    const std::vector<std::int16_t> after = heard->taken();
+    EXPECT_LE(after.size(), 2 * kBlockSamples);
+    EXPECT_TRUE(std::equal(after.begin(), after.end(), sweep.begin()));
+    createWindows();
+    listen();
+}
+
+TEST_F(ExploreTest, NoSoundIsSaidOnceAndExploringGoesOn) {
+    heard->refusal = QStringLiteral("Kein Ton: Der Tondienst antwortet nicht.");
+    drawParabola();
+    enter();
+    const QString word = utf8(graphexplore::texts::kNoSound).arg(*heard->refusal);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return laposition() == word; }));
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.back().name, word + u' ' + stepText(0));
+    for (int step = 1; step <= 3; ++step) {
+        SCOPED_TRACE(step);
+        press(Qt::Key_Right);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(explorer().column(), step);
+        EXPECT_EQ(told.back().name, stepText(step));
+        EXPECT_NE(laposition(), word);
+    }
+    press(Qt::Key_Space);
+    EXPECT_FALSE(explorer().sweeping() && heard->taken().size() > 0);
+    EXPECT_TRUE(heard->taken().empty());
+}
+
+TEST_F(ExploreTest, TheSweepIsSavedAsWavOfWhatTheDrawingShows) {
+    const QString folder = QDir::temp().filePath(QStringLiteral("kurvato-explore-wav-XXXXXX"));
+    QTemporaryDir dir(folder);
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("Kurve.wav"));
+    int asked = 0;
+    explorer().setWavFileChoice([&](QWidget&, const QString&) -> std::optional<QString> {
+        ++asked;
+        return path;
+    });
+    QAction* save = MainProgram->findChild<QAction*>(QStringLiteral("TonSpeichern"));
+    ASSERT_NE(save, nullptr);
+    EXPECT_EQ(save->text(), utf8(graphexplore::texts::kSaveSound));
+
+    save->trigger();
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(laposition(), utf8(graphexplore::texts::kNoCurve));
+    EXPECT_FALSE(QFile::exists(path));
+
+    drawParabola();
+    save->trigger();
+    EXPECT_EQ(asked, 1);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    const std::vector<std::uint8_t> wav = plot::sound::wavFile(
+        plot::sound::sweep(plot::explore(*MainProgram->shownCurve()), explorer().sweepSeconds()));
+    ASSERT_EQ(static_cast<std::size_t>(written.size()), wav.size());
+    EXPECT_TRUE(std::equal(wav.begin(), wav.end(), written.begin(), [](std::uint8_t a, char b) {
+        return a == static_cast<std::uint8_t>(b);
+    }));
 }
 
 }  // namespace
