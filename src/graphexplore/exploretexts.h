@@ -12,7 +12,7 @@ inline constexpr std::string_view kSaveSound = "Ton als &WAV speichern …";
 
 /// How a screen-reader user finds the mode: the description of the main
 /// window and of the drawing.
-inline constexpr std::string_view kKeyHint = "Strg+E: Grafik erkunden";
+inline constexpr std::string_view kKeyHint = "Strg+Umschalt+E: Grafik erkunden";
 /// What the drawing is called while it is explored, a list of its columns.
 inline constexpr std::string_view kListName = "Grafik";
 

@@ -48,8 +48,10 @@ GraphExplorer::GraphExplorer(const ExploredWindow& parts, graphexport::GraphComm
       shownCurve_(parts.shownCurve),
       speed_(kUsualSpeed) {
     setObjectName(QStringLiteral("GraphExplorer"));
+    // Ctrl+E alone is the line edits' end of line on X11, and a focused edit
+    // would keep it from the command, as Ctrl+C keeps copying the picture away.
     QAction& explore = commands.addCommand("GrafikErkunden", text(texts::kExplore),
-                                           QKeySequence(Qt::CTRL | Qt::Key_E));
+                                           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
     connect(&explore, &QAction::triggered, this, &GraphExplorer::command);
     QAction& saveSound =
         commands.addCommand("TonSpeichern", text(texts::kSaveSound), QKeySequence());

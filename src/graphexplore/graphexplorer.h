@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Exploring the drawing by keyboard, speech and sound: Ctrl+E in the main
+// Exploring the drawing by keyboard, speech and sound: Ctrl+Shift+E in the main
 // window and the function dialogs, a cursor over the picture (never in it),
 // its coordinates in the position readout, each step told to the screen
 // reader as the focused item of the drawing's column list, attached to the

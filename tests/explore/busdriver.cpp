@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's windows on a real X server with Qt's accessibility bridge
-// switched on: draws the parabola, enters the explorer by its command and steps
+// switched on: draws the parabola, enters the explorer with its key and steps
 // once to the right, as a pupil would. Writes what each of the two focus
 // events must say, one line each, and stays a moment so that the listener
 // hears them.
 #include <QAccessible>
-#include <QAction>
 #include <QApplication>
 #include <QTest>
 #include <QToolButton>
@@ -44,11 +43,9 @@ int main(int argc, char** argv) {
     QTest::mouseClick(MainProgram->spx2->upButton(), Qt::LeftButton);
     QTest::qWait(kSettleMs);
 
-    // A synthetic key carries no native key code, which the X11 platform
-    // needs to match a shortcut; the command is the one the key triggers.
-    auto* command = MainProgram->findChild<QAction*>(QStringLiteral("GrafikErkunden"));
-    if (!command) return fail("no command to explore");
-    command->trigger();
+    // From the spin edit's text, which keeps the keys that are its own on X11.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_E,
+                    Qt::ControlModifier | Qt::ShiftModifier);
     QTest::qWait(kSettleMs);
     const auto* explorer = MainProgram->ksystem->findChild<graphexplore::GraphExplorer*>();
     if (!explorer || !explorer->exploring()) return fail("the key did not start exploring");

@@ -157,7 +157,7 @@ protected:
         QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
         QCoreApplication::processEvents();
     }
-    static void enter() { press(Qt::Key_E, Qt::ControlModifier); }
+    static void enter() { press(Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier); }
     // The readout's caption where the pointer stands on the drawing.
     static QString pointerReadout(int column, int row) {
         QTest::mouseMove(MainProgram->ksystempanel, QPoint(20 + column, 20 + row));
@@ -289,8 +289,8 @@ TEST_F(ExploreTest, LeavingGivesTheFocusBackWhereItWas) {
     const Place places[] = {
         {"a spin edit, Escape", MainProgram, [] { return MainProgram->spx4->editor(); },
          Qt::Key_Escape, Qt::NoModifier},
-        {"a bound, Ctrl+E again", MainProgram, [] { return MainProgram->edymax; }, Qt::Key_E,
-         Qt::ControlModifier},
+        {"a bound, the key again", MainProgram, [] { return MainProgram->edymax; }, Qt::Key_E,
+         Qt::ControlModifier | Qt::ShiftModifier},
         {"a function dialog's edit", anderefunktionen, [] { return anderefunktionen->Edit2; },
          Qt::Key_Escape, Qt::NoModifier},
         {"a bar of the polynomial dialog", anderepolynome,
@@ -452,14 +452,14 @@ TEST_F(ExploreTest, TheDrawingsMenuOffersExploringWithItsKey) {
     for (QAction* action : menu->actions())
         if (action->text() == utf8(graphexplore::texts::kExplore)) explore = action;
     ASSERT_NE(explore, nullptr);
-    EXPECT_EQ(explore->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
+    EXPECT_EQ(explore->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+E")));
     explore->trigger();
     QCoreApplication::processEvents();
     EXPECT_TRUE(explorer().exploring());
     // Under a modal window the key does nothing.
     press(Qt::Key_Escape);
     windowtest::ModalWatch watch([](QWidget& modal) {
-        QTest::keyClick(&modal, Qt::Key_E, Qt::ControlModifier);
+        QTest::keyClick(&modal, Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
         EXPECT_FALSE(explorer().exploring());
     });
     MainProgram->Hilfe2Click();
