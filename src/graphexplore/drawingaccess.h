@@ -44,6 +44,7 @@ public:
     QAccessible::State state() const override;
 
     std::int32_t column() const { return column_; }
+    void setColumn(std::int32_t column) { column_ = column; }
 
 private:
     const GraphExplorer& explorer_;

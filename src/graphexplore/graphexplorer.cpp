@@ -199,7 +199,8 @@ QAccessibleInterface* GraphExplorer::item(std::int32_t column) const {
 
 std::int32_t GraphExplorer::columnOf(const QAccessibleInterface* item) const {
     const auto* columnItem = dynamic_cast<const ColumnAccess*>(item);
-    return columnItem && this->item(columnItem->column()) == item ? columnItem->column() : -1;
+    if (!columnItem || !exploring()) return -1;
+    return item == echo_ || this->item(columnItem->column()) == item ? columnItem->column() : -1;
 }
 
 bool GraphExplorer::eventFilter(QObject* watched, QEvent* event) {
@@ -301,11 +302,18 @@ void GraphExplorer::announce() {
     QAccessibleInterface* current = item(column_);
     if (!current) return;
     if (!next_.isEmpty()) {
-        pending_ = std::exchange(next_, QString());
+        // A word that comes before the last one is said joins it.
+        const bool unsaid = pendingColumn_ == column_ && !pending_.isEmpty();
+        pending_ = unsaid ? pending_ + u' ' + next_ : next_;
+        next_.clear();
         pendingColumn_ = column_;
     } else if (pendingColumn_ != column_) {
         pending_.clear();
         pendingColumn_ = -1;
+    }
+    if (current == lastFocused_) {
+        echo_->setColumn(column_);
+        current = echo_;
     }
     focus(*current);
 }
@@ -332,6 +340,7 @@ void GraphExplorer::tell(const QString& word) {
 }
 
 void GraphExplorer::focus(QAccessibleInterface& focused) {
+    lastFocused_ = &focused;
     QAccessibleEvent event(&focused, QAccessible::Focus);
     QAccessible::updateAccessibility(&event);
     emit told(&focused);
@@ -345,12 +354,17 @@ void GraphExplorer::makeItems() {
         QAccessible::registerAccessibleInterface(item);
         items_.push_back(item);
     }
+    echo_ = new ColumnAccess(*this, 0);
+    QAccessible::registerAccessibleInterface(echo_);
 }
 
 void GraphExplorer::dropItems() {
     for (QAccessibleInterface* item : items_)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(item));
     items_.clear();
+    if (echo_) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(echo_));
+    echo_ = nullptr;
+    lastFocused_ = nullptr;
 }
 
 GraphExplorer& attachGraphExplorer(const ExploredWindow& parts,

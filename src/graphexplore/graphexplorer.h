@@ -42,6 +42,7 @@ class TonePlayer;
 
 namespace graphexplore {
 
+class ColumnAccess;
 class CursorOverlay;
 
 /// The parts of the main window that exploring reads and writes.
@@ -139,6 +140,10 @@ private:
     QString told_;
     QPointer<QWidget> returnFocus_;
     std::vector<QAccessibleInterface*> items_;
+    /// The current column's item once more: a screen reader says nothing when
+    /// the object that has the focus is focused again, so a repeat goes to it.
+    ColumnAccess* echo_ = nullptr;
+    const QAccessibleInterface* lastFocused_ = nullptr;
     soundout::TonePlayer* player_ = nullptr;
     bool sweep_ = false;
     soundout::WavSaver wavSaver_;

@@ -202,14 +202,24 @@ TEST_F(ExploreTest, KeysMoveTheCursorAndTheReadoutSaysWhatThePointerWould) {
         {"Left at the start", Qt::Key_Left, Qt::NoModifier, [](std::int32_t) { return 0; }},
         {"back to the middle", Qt::Key_Right, Qt::ControlModifier,
          [&](std::int32_t c) { return landmark(c, +1); }},
+        {"Enter repeats", Qt::Key_Return, Qt::NoModifier, [](std::int32_t c) { return c; }},
+        {"and once more", Qt::Key_Enter, Qt::KeypadModifier, [](std::int32_t c) { return c; }},
     };
+    QAccessibleInterface* drawing = QAccessible::queryAccessibleInterface(MainProgram->ksystem);
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
         const std::int32_t expected = step.column(explorer().column());
+        ASSERT_FALSE(told.empty());
+        QAccessibleInterface* before = told.back().focused;
         press(step.key, step.modifiers);
         ASSERT_EQ(explorer().column(), expected);
-        ASSERT_FALSE(told.empty());
-        EXPECT_EQ(told.back().focused, explorer().item(expected));
+        // The item of the column, and never the object focused just before,
+        // which a screen reader would not say again.
+        QAccessibleInterface* now = told.back().focused;
+        EXPECT_NE(now, before);
+        EXPECT_EQ(now->parent(), drawing);
+        EXPECT_EQ(drawing->indexOfChild(now), expected);
+        EXPECT_TRUE(now->state().focused);
         EXPECT_EQ(told.back().name, stepText(expected));
         const plot::ExploredColumn& at = shown.columns[static_cast<std::size_t>(expected)];
         ASSERT_NE(at.kind, plot::ColumnKind::Undefined);
@@ -402,7 +412,8 @@ TEST_F(ExploreTest, ARedrawIsExploredAtTheSameColumnOrEndsTheMode) {
             continue;
         }
         ASSERT_FALSE(told.empty());
-        EXPECT_EQ(told.back().focused, explorer().item(120));
+        QAccessibleInterface* drawing = QAccessible::queryAccessibleInterface(MainProgram->ksystem);
+        EXPECT_EQ(drawing->indexOfChild(told.back().focused), 120);
         EXPECT_EQ(told.back().name, stepText(120));
     }
 }
@@ -540,7 +551,11 @@ TEST_F(ExploreTest, NoSoundIsSaidOnceAndExploringGoesOn) {
     const QString word = utf8(graphexplore::texts::kNoSound).arg(*heard->refusal);
     ASSERT_TRUE(QTest::qWaitFor([&] { return laposition() == word; }));
     ASSERT_FALSE(told.empty());
-    EXPECT_EQ(told.back().name, word + u' ' + stepText(0));
+    const QString summary =
+        utf8(plot::summaryText(*explorer().exploration(), MainProgram->shownCurve()->function,
+                               toolkit::decimalSeparator()));
+    // Joined to the summary, which the screen reader may not have said yet.
+    EXPECT_EQ(told.back().name, summary + u' ' + word + u' ' + stepText(0));
     for (int step = 1; step <= 3; ++step) {
         SCOPED_TRACE(step);
         press(Qt::Key_Right);
@@ -550,7 +565,10 @@ TEST_F(ExploreTest, NoSoundIsSaidOnceAndExploringGoesOn) {
         EXPECT_NE(laposition(), word);
     }
     press(Qt::Key_Space);
-    EXPECT_FALSE(explorer().sweeping() && heard->taken().size() > 0);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !explorer().sounding(); }, 20000));
+    press(Qt::Key_Right);
+    EXPECT_TRUE(explorer().exploring());
+    EXPECT_EQ(explorer().column(), 4);
     EXPECT_TRUE(heard->taken().empty());
 }
 
