@@ -88,8 +88,8 @@ void installDrawingAccess(QWidget& drawing) {
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cached));
 }
 
-ColumnAccess::ColumnAccess(const GraphExplorer& explorer, std::int32_t column)
-    : explorer_(explorer), column_(column) {}
+ColumnAccess::ColumnAccess(const GraphExplorer& explorer, std::int32_t column, bool echo)
+    : explorer_(explorer), column_(column), echo_(echo) {}
 
 QWindow* ColumnAccess::window() const {
     return explorer_.drawing().window()->windowHandle();
@@ -105,7 +105,10 @@ QString ColumnAccess::text(QAccessible::Text t) const {
 
 QRect ColumnAccess::rect() const {
     const QWidget& drawing = explorer_.drawing();
-    return QRect(drawing.mapToGlobal(QPoint(column_, 0)), QSize(1, drawing.height()));
+    // A screen reader takes two objects of one role and name at the same
+    // place for the same and says nothing: the echo stops a pixel short.
+    const int height = echo_ ? drawing.height() - 1 : drawing.height();
+    return QRect(drawing.mapToGlobal(QPoint(column_, 0)), QSize(1, height));
 }
 
 QAccessible::State ColumnAccess::state() const {

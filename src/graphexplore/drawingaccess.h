@@ -27,7 +27,8 @@ void installDrawingAccess(QWidget& drawing);
 /// The item of one explored column.
 class ColumnAccess : public QAccessibleInterface {
 public:
-    ColumnAccess(const GraphExplorer& explorer, std::int32_t column);
+    /// An echo stands for the same column once more, for a repeat.
+    ColumnAccess(const GraphExplorer& explorer, std::int32_t column, bool echo = false);
 
     bool isValid() const override { return true; }
     QObject* object() const override { return nullptr; }
@@ -49,6 +50,7 @@ public:
 private:
     const GraphExplorer& explorer_;
     std::int32_t column_;
+    bool echo_;
 };
 
 }  // namespace graphexplore

@@ -97,7 +97,7 @@ void GraphExplorer::soundUnavailable(const QString& reason) {
     const QString word = text(texts::kNoSound).arg(reason);
     position_.setText(word);
     if (!exploring()) return;
-    next_ = word;
+    next_ = next_.isEmpty() ? word : next_ + u' ' + word;
     if (drawing_.hasFocus()) announce();
 }
 
@@ -354,7 +354,7 @@ void GraphExplorer::makeItems() {
         QAccessible::registerAccessibleInterface(item);
         items_.push_back(item);
     }
-    echo_ = new ColumnAccess(*this, 0);
+    echo_ = new ColumnAccess(*this, 0, true);
     QAccessible::registerAccessibleInterface(echo_);
 }
 

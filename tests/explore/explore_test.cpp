@@ -217,6 +217,9 @@ TEST_F(ExploreTest, KeysMoveTheCursorAndTheReadoutSaysWhatThePointerWould) {
         // which a screen reader would not say again.
         QAccessibleInterface* now = told.back().focused;
         EXPECT_NE(now, before);
+        if (before) {
+            EXPECT_NE(now->rect(), before->rect());
+        }
         EXPECT_EQ(now->parent(), drawing);
         EXPECT_EQ(drawing->indexOfChild(now), expected);
         EXPECT_TRUE(now->state().focused);
