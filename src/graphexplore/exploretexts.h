@@ -24,6 +24,6 @@ inline constexpr std::string_view kLeft = "Erkunden beendet.";
 /// After the sound output's reason, which starts "Kein Ton: ".
 inline constexpr std::string_view kNoSound = "%1 Erkunden geht ohne Ton weiter.";
 /// The sweep's length after a faster or slower key, in seconds.
-inline constexpr std::string_view kSweepLength = "Durchlauf in %1 Sekunden";
+inline constexpr std::string_view kSweepLength = "Durchlauf in %1 Sekunden.";
 
 }  // namespace graphexplore::texts

@@ -6,6 +6,7 @@
 // main window from outside it.
 #pragma once
 
+#include <QAccessibleInterface>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -22,7 +23,6 @@
 #include "soundout/output.h"
 #include "soundout/wavsave.h"
 
-class QAccessibleInterface;
 class QEvent;
 class QKeyEvent;
 class QLabel;
