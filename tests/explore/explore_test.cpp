@@ -250,6 +250,14 @@ TEST_F(ExploreTest, EnteringSaysTheSummaryOrThatThereIsNoCurve) {
          },
          false},
         {"the parabola", [] { drawParabola(); }, true},
+        // What the pupil's classmates see is what is explored.
+        {"bounds edited and not yet drawn",
+         [] {
+             drawParabola();
+             MainProgram->edxmin->setText(QStringLiteral("-3"));
+             MainProgram->edymax->setText(QStringLiteral("50"));
+         },
+         true},
         {"a root undefined on half the picture",
          [] {
              anderefunktionen->Button3->click();
