@@ -48,8 +48,8 @@ GraphExplorer::GraphExplorer(const ExploredWindow& parts, graphexport::GraphComm
       shownCurve_(parts.shownCurve),
       speed_(kUsualSpeed) {
     setObjectName(QStringLiteral("GraphExplorer"));
-    // Ctrl+E alone is the line edits' end of line on X11, and a focused edit
-    // would keep it from the command, as Ctrl+C keeps copying the picture away.
+    // Ctrl+E alone moves a line edit's cursor to the end of the line on X11,
+    // and a focused edit keeps its own keys from the commands.
     QAction& explore = commands.addCommand("GrafikErkunden", text(texts::kExplore),
                                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
     connect(&explore, &QAction::triggered, this, &GraphExplorer::command);
@@ -104,7 +104,6 @@ void GraphExplorer::soundUnavailable(const QString& reason) {
 void GraphExplorer::saveSound() {
     const plot::DrawnCurve* curve = shownCurve_();
     if (!curve) {
-        position_.setText(text(texts::kNoCurve));
         tell(text(texts::kNoCurve));
         return;
     }
@@ -116,7 +115,6 @@ void GraphExplorer::saveSound() {
 void GraphExplorer::enter() {
     const plot::DrawnCurve* curve = shownCurve_();
     if (!curve) {
-        position_.setText(text(texts::kNoCurve));
         tell(text(texts::kNoCurve));
         return;
     }
@@ -323,7 +321,6 @@ void GraphExplorer::redrawn() {
     const plot::DrawnCurve* curve = shownCurve_();
     if (!curve) {
         stopExploring();
-        position_.setText(text(texts::kCurveGone));
         tell(text(texts::kCurveGone));
         return;
     }
@@ -333,7 +330,9 @@ void GraphExplorer::redrawn() {
     if (drawing_.hasFocus()) announce();
 }
 
+// In the readout, and to the screen reader as the drawing's name.
 void GraphExplorer::tell(const QString& word) {
+    position_.setText(word);
     told_ = word;
     if (QAccessibleInterface* drawing = QAccessible::queryAccessibleInterface(&drawing_))
         focus(*drawing);
