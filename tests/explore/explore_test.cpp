@@ -73,6 +73,8 @@ struct Heard {
     std::vector<std::int16_t> samples;
     bool held = false;
     std::optional<QString> refusal;
+    /// Writes fail with this from now on, like a server that went away.
+    std::optional<QString> gone;
 
     std::vector<std::int16_t> taken() {
         const std::lock_guard lock(mutex);
@@ -87,6 +89,12 @@ struct Heard {
         held = on;
         released.notify_all();
     }
+    void goAway(const QString& reason) {
+        const std::lock_guard lock(mutex);
+        gone = reason;
+        held = false;
+        released.notify_all();
+    }
 };
 
 class HeardOutput : public soundout::Output {
@@ -95,6 +103,7 @@ public:
     std::optional<QString> write(const std::uint8_t* data, std::size_t bytes) override {
         std::unique_lock lock(heard_->mutex);
         heard_->released.wait(lock, [this] { return !heard_->held; });
+        if (heard_->gone) return heard_->gone;
         const auto* samples = reinterpret_cast<const std::int16_t*>(data);
         heard_->samples.insert(heard_->samples.end(), samples, samples + bytes / 2);
         return std::nullopt;
@@ -581,6 +590,26 @@ TEST_F(ExploreTest, NoSoundIsSaidOnceAndExploringGoesOn) {
     EXPECT_TRUE(explorer().exploring());
     EXPECT_EQ(explorer().column(), 4);
     EXPECT_TRUE(heard->taken().empty());
+}
+
+TEST_F(ExploreTest, ASoundServerGoingAwayMidSweepIsSaidAndExploringGoesOn) {
+    drawParabola();
+    enter();
+    press(Qt::Key_Right);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !explorer().sounding(); }, 20000));
+    heard->hold(true);
+    press(Qt::Key_Space);
+    ASSERT_TRUE(explorer().sweeping());
+    const QString reason = QStringLiteral("Kein Ton mehr: Der Tondienst antwortet nicht mehr.");
+    heard->goAway(reason);
+    const QString word = utf8(graphexplore::texts::kNoSound).arg(reason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return laposition() == word; }, 20000));
+    EXPECT_FALSE(explorer().sounding());
+    EXPECT_EQ(told.back().name, word + u' ' + stepText(1));
+    press(Qt::Key_Right);
+    EXPECT_TRUE(explorer().exploring());
+    EXPECT_EQ(explorer().column(), 2);
+    EXPECT_EQ(told.back().name, stepText(2));
 }
 
 TEST_F(ExploreTest, TheSweepIsSavedAsWavOfWhatTheDrawingShows) {
