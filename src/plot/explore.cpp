@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <tuple>
 
+#include "plot/curve.h"
 #include "plot/exploretexts.h"
 #include "plot/mapping.h"
 #include "plot/numbertext.h"
@@ -39,15 +40,19 @@ bool isZero(const ExploredColumn& c) {
     return defined(c) && c.y == Ext(0);
 }
 
-// Above and below as the curve command clamps its samples: by the value
-// against the bounds, so that the explorer's picture is the drawn one.
+// Undefined where the curve command would fail on this point, also where the
+// value is too far outside the window for its pixel row; above and below as
+// the command clamps its samples, by the value against the bounds, so that the
+// explorer's picture is the drawn one.
 ExploredColumn classify(const TPlotState& state, const CurveFunction& function,
                         std::int32_t column) {
     ExploredColumn result;
     try {
         result.x = graphX(state, column);
         result.y = valueAt(function, result.x);
+        samplePoint(state, result.x, result.y);
     } catch (const ArithmeticError&) {
+        result.y = Ext(0);
         return result;
     }
     if (result.y > Ext(state.ymax)) {
