@@ -69,6 +69,10 @@ def engine_target(name, seconds, clear):
         return "≤ 1 s", seconds <= 1.0
     if name.startswith(("explore/", "exploreStepText")):
         return "< 1 ms", seconds < 1e-3
+    if name == "soundSweep":
+        return "< 20 ms", seconds < 20e-3
+    if name == "soundStep":
+        return "< 2 ms", seconds < 2e-3
     return "—", None
 
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "handexploration.h"
+#include "plot/functions.h"
 
 namespace plot::sound {
 namespace {
@@ -106,6 +107,45 @@ TEST(Sound, TheSweepOfYEqualsXRisesWindowByWindow) {
         before = now;
     }
     EXPECT_GT(before, 800.0) << "the last window is near the top";
+}
+
+TEST(Sound, TheSweepOfAParabolaFallsAndThenRises) {
+    struct Case {
+        const char* name;
+        BoundTexts bounds;
+        double vertexHertz;  // the pitch of y = 0
+    };
+    const Case cases[] = {
+        {"the default window, the sides above the picture", kTens, 447.2136},
+        {"the whole parabola in the picture", {"-10", "10", "0", "100"}, 200.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TPlotState state;
+        Surface surface(kWhite);
+        ASSERT_TRUE(initPlot(state, surface, c.bounds));
+        const Exploration e = explore(DrawnCurve{Polynomial5{{0, 0, 0, 1, 0, 0}}, state});
+        const StereoBuffer swept = sweep(e);
+        // Windows of ten columns over the part of the curve in the picture,
+        // each pitch against the one before: down to the vertex, then up.
+        std::vector<double> track;
+        for (std::int32_t from = 0; from + 10 <= kExploredColumns; from += 10) {
+            if (!std::all_of(
+                    e.columns.begin() + from, e.columns.begin() + from + 10,
+                    [](const ExploredColumn& col) { return col.kind == ColumnKind::Value; }))
+                continue;
+            const Slot first = sweepSlot(from), last = sweepSlot(from + 9);
+            track.push_back(
+                pitch(mono(swept, first.first, last.first + last.frames - first.first)));
+        }
+        ASSERT_GE(track.size(), 6u);
+        const auto lowest = std::min_element(track.begin(), track.end());
+        EXPECT_GT(lowest - track.begin(), 1) << "it falls first";
+        EXPECT_GT(track.end() - lowest, 2) << "then it rises";
+        EXPECT_TRUE(std::is_sorted(track.begin(), lowest, std::greater<>())) << "falling";
+        EXPECT_TRUE(std::is_sorted(lowest, track.end())) << "rising";
+        EXPECT_NEAR(*lowest, c.vertexHertz, 0.03 * c.vertexHertz) << "at the vertex, y = 0";
+    }
 }
 
 TEST(Sound, UndefinedColumnsAreExactlySilent) {

@@ -4,6 +4,7 @@
 // the tone arrives in the right channel at its pitch; a missing library, a
 // missing server and a server killed in the middle of a tone are each said
 // once and never hang.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -174,6 +175,27 @@ TEST_F(SoundServer, AServerKilledInTheMiddleOfAToneIsSaidOnceAndNothingHangs) {
     QTest::qWait(50);
     EXPECT_EQ(unavailable.count(), 1);
     player.reset();
+}
+
+bool libraryLoaded() {
+    void* handle = dlopen(pulse::kLibrary, RTLD_NOW | RTLD_NOLOAD);
+    if (handle) dlclose(handle);
+    return handle != nullptr;
+}
+
+TEST(NoSound, TheLibraryIsLoadedAtTheFirstToneAndNotBefore) {
+    if (libraryLoaded()) GTEST_SKIP() << "an earlier test in this process loaded it";
+    QTemporaryDir nowhere;
+    ASSERT_TRUE(nowhere.isValid());
+    const QByteArray oldServer = qgetenv("PULSE_SERVER");
+    qputenv("PULSE_SERVER", ("unix:" + nowhere.filePath(QStringLiteral("none"))).toUtf8());
+    TonePlayer player;
+    EXPECT_FALSE(libraryLoaded()) << "a player that has played nothing loads nothing";
+    QSignalSpy unavailable(&player, &TonePlayer::unavailable);
+    player.play(leftTone(440.0, 0.06));
+    QTRY_VERIFY(!player.playing());
+    EXPECT_TRUE(libraryLoaded());
+    restore("PULSE_SERVER", oldServer);
 }
 
 struct NoSound {
