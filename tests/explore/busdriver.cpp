@@ -2,14 +2,16 @@
 // The program's windows on a real X server with Qt's accessibility bridge
 // switched on: draws the parabola, enters the explorer with its key and steps
 // once to the right, as a pupil would. Writes what each of the two focus
-// events must say, one line each, and stays a moment so that the listener
-// hears them.
+// events must say, one line each. Each key waits until the listener's file
+// (the argument) shows that the word before it was heard: a listener that
+// lags must still read the names as they were.
 #include <QAccessible>
 #include <QApplication>
+#include <QFile>
+#include <QString>
 #include <QTest>
 #include <QToolButton>
 #include <cstdio>
-#include <string>
 
 #include "Unit1.h"
 #include "WindowSet.h"
@@ -23,6 +25,12 @@ namespace {
 
 // Long enough for the bridge to pass an event on to the bus.
 constexpr int kSettleMs = 500;
+constexpr int kHearingMs = 20000;
+
+bool heard(const QString& listened, const QString& word) {
+    QFile file(listened);
+    return file.open(QIODevice::ReadOnly) && QString::fromUtf8(file.readAll()).contains(word);
+}
 
 int fail(const char* why) {
     std::fprintf(stderr, "busdriver: %s\n", why);
@@ -34,6 +42,11 @@ int fail(const char* why) {
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: busdriver LISTENER-FILE\n");
+        return 2;
+    }
+    const QString listened = QString::fromLocal8Bit(argv[1]);
     QCoreApplication::setApplicationName(QString::fromUtf8(plot::messages::kApplicationTitle));
     createWindows();
     MainProgram->show();
@@ -49,13 +62,15 @@ int main(int argc, char** argv) {
     QTest::qWait(kSettleMs);
     const auto* explorer = MainProgram->ksystem->findChild<graphexplore::GraphExplorer*>();
     if (!explorer || !explorer->exploring()) return fail("the key did not start exploring");
-    const std::string entered = toolkit::toUtf8(explorer->itemName(0));
+    const QString entered = explorer->itemName(0);
+    if (!QTest::qWaitFor([&] { return heard(listened, entered); }, kHearingMs))
+        return fail("the listener never heard the summary");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
-    QTest::qWait(kSettleMs);
-    const std::string stepped = toolkit::toUtf8(explorer->itemName(1));
-    std::printf("%s\n%s\n", entered.c_str(), stepped.c_str());
+    const QString stepped = explorer->itemName(1);
+    if (!QTest::qWaitFor([&] { return heard(listened, stepped); }, kHearingMs))
+        return fail("the listener never heard the step");
+    std::printf("%s\n%s\n", toolkit::toUtf8(entered).c_str(), toolkit::toUtf8(stepped).c_str());
     std::fflush(stdout);
-    QTest::qWait(kSettleMs);
     destroyWindows();
     return 0;
 }

@@ -48,12 +48,7 @@ for _ in $(seq 200); do
 done
 grep -qx ready "$work/heard" || { echo "the listener never listened" >&2; exit 1; }
 
-"$driver" >"$work/expected"
-# The last event may still be on its way through the bus.
-for _ in $(seq 100); do
-    grep -qF "$(sed -n 2p "$work/expected")" "$work/heard" && break
-    sleep 0.05
-done
+"$driver" "$work/heard" >"$work/expected"
 
 /usr/bin/python3 - "$work/expected" "$work/heard" <<'PY'
 import json
