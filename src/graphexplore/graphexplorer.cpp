@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
+#include <QMenu>
 #include <QMetaObject>
 #include <QWidget>
 #include <array>
@@ -48,6 +49,7 @@ GraphExplorer::GraphExplorer(const ExploredWindow& parts, graphexport::GraphComm
       shownCurve_(parts.shownCurve),
       speed_(kUsualSpeed) {
     setObjectName(QStringLiteral("GraphExplorer"));
+    commands.contextMenu().addSeparator();
     // Ctrl+E alone moves a line edit's cursor to the end of the line on X11,
     // and a focused edit keeps its own keys from the commands.
     QAction& explore = commands.addCommand("GrafikErkunden", text(texts::kExplore),

@@ -89,9 +89,11 @@ struct Heard {
         held = on;
         released.notify_all();
     }
+    // Writes fail, and so does opening anew, as when the server has ended.
     void goAway(const QString& reason) {
         const std::lock_guard lock(mutex);
         gone = reason;
+        refusal = reason;
         held = false;
         released.notify_all();
     }
@@ -125,6 +127,7 @@ void listen() {
         told.push_back({focused, focused->text(QAccessible::Name)});
     });
     explorer().setSoundOutput([shared = heard]() -> soundout::Opened {
+        const std::lock_guard lock(shared->mutex);
         if (shared->refusal) return {nullptr, *shared->refusal, false};
         return {std::make_unique<HeardOutput>(shared), QString(), false};
     });
