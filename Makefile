@@ -1,6 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Quick start: `make run` starts the program, `make test` runs every test.
-# Both install missing Debian packages first and build in build/.
+# Both install missing Debian packages first and build in build/: `make run` only
+# what building and running the program needs, and only the program; `make test`
+# also the test tools, and everything.
 
 BUILD_DIR ?= build
 SANITIZE_DIR ?= build-sanitize
@@ -13,25 +15,34 @@ JOBS ?= $(shell nproc)
 
 CMAKE_CONFIGURE = cmake -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DKURVATO_WERROR=$(WERROR)
 
-.PHONY: all deps build run test test-sanitize fuzz soak clean
+.PHONY: all deps program-deps build program run test test-sanitize fuzz soak clean
 
 all: build
 
+program-deps:
+	@tools/install-deps debian-packages
+
 deps:
-	@tools/install-deps
+	@tools/install-deps debian-packages debian-test-packages
 
 build: deps
-	$(CMAKE_CONFIGURE) -S . -B $(BUILD_DIR)
+	$(CMAKE_CONFIGURE) -DBUILD_TESTING=ON -S . -B $(BUILD_DIR)
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
+# The same build folder without the tests' targets: switching back and forth keeps
+# the program's objects, which are built alike either way.
+program: program-deps
+	$(CMAKE_CONFIGURE) -DBUILD_TESTING=OFF -S . -B $(BUILD_DIR)
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target kurvato
+
+run: program
 	$(BUILD_DIR)/src/kurvato
 
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 
 test-sanitize: deps
-	$(CMAKE_CONFIGURE) -DKURVATO_SANITIZE=ON -S . -B $(SANITIZE_DIR)
+	$(CMAKE_CONFIGURE) -DBUILD_TESTING=ON -DKURVATO_SANITIZE=ON -S . -B $(SANITIZE_DIR)
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)
 

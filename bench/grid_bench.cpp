@@ -13,6 +13,7 @@
 #include "plot/grid.h"
 #include "plot/plotstate.h"
 #include "plot/surface.h"
+#include "tests/support/plotstates.h"
 
 namespace {
 
@@ -20,18 +21,6 @@ using plot::TPlotState;
 
 constexpr std::int32_t kInt32Min = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kInt32Max = std::numeric_limits<std::int32_t>::max();
-
-TPlotState defaults(std::int32_t count) {
-    TPlotState s;
-    s.bereit = plot::kBereit;
-    s.hilfspunkte = count;
-    s.xmin = s.ymin = -10;
-    s.xmax = s.ymax = 10;
-    s.xlaenge = s.ylaenge = 20;
-    s.xfaktor = s.yfaktor = 15;
-    s.xnull = s.ynull = 150;
-    return s;
-}
 
 // A set-up of -10 … oldWidth - 10 succeeded, then one with the widest bounds
 // failed: the scales are old and narrow, the bounds span 2^32 units.
@@ -59,10 +48,14 @@ void helperGrid(benchmark::State& state, TPlotState plotState) {
     }
     bench::reportInFills(state, start);
 }
-BENCHMARK_CAPTURE(helperGrid, default_20, defaults(20))->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(helperGrid, default_1000, defaults(1000))->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(helperGrid, default_1e6, defaults(1000000))->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(helperGrid, default_max, defaults(kInt32Max))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(helperGrid, default_20, plotstates::defaultSetUp(20))
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(helperGrid, default_1000, plotstates::defaultSetUp(1000))
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(helperGrid, default_1e6, plotstates::defaultSetUp(1000000))
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(helperGrid, default_max, plotstates::defaultSetUp(kInt32Max))
+    ->Unit(benchmark::kMicrosecond);
 // 15 pixels per unit over 2^32 units: the points wrap around 15 times per axis.
 BENCHMARK_CAPTURE(helperGrid, wide_old20_1, afterFailedWideSetUp(20, 1))
     ->Unit(benchmark::kMicrosecond);

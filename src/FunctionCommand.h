@@ -4,19 +4,14 @@
 // arose, and the main window's label says so; the steps already done stay done.
 #pragma once
 
-#include <QString>
 #include <utility>
 
-#include "Unit1.h"
 #include "plot/extended.h"
-#include "plot/messages.h"
 #include "toolkit/readnumber.h"
-#include "toolkit/text.h"
 
-/// "Ungültige Funktionswerte!" in the main window's `Lafunktion`.
-inline void showInvalidFunction() {
-    MainProgram->Lafunktion->setText(toolkit::fromUtf8(plot::messages::kInvalidFunction));
-}
+/// "Ungültige Funktionswerte!" in the main window's `Lafunktion`; the main window
+/// defines it, so that the scope needs nothing of the windows above it.
+void showInvalidFunction();
 
 /// Runs a command's steps; a failure is caught here, once, and never reaches
 /// the default error report.

@@ -131,6 +131,10 @@ private:
 
 }  // namespace
 
+void showInvalidFunction() {
+    MainProgram->Lafunktion->setText(toolkit::fromUtf8(plot::messages::kInvalidFunction));
+}
+
 TMainProgram::TMainProgram()
     : toolkit::MainForm("MainProgram",
                         toolkit::fromUtf8(plot::messages::kApplicationTitle) + u' ' +

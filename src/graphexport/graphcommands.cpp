@@ -11,18 +11,25 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QTimer>
+#include <QToolBar>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "graphexport/boundframe.h"
 #include "graphexport/exporttexts.h"
 #include "graphexport/graphfile.h"
 #include "graphexport/graphprint.h"
 #include "graphexport/pagecaption.h"
+#include "graphexport/vectortexts.h"
+#include "plot/drawingrecord.h"
+#include "plot/vectorpicture.h"
 #include "toolkit/form.h"
 #include "toolkit/paintbox.h"
 #include "toolkit/text.h"
@@ -60,6 +67,25 @@ void tellPrintFailure(QWidget& parent, const QPrinter& printer, const QString& r
                               : QString::fromUtf8(texts::kFileLine)
                                     .arg(QDir::toNativeSeparators(printer.outputFileName()));
     tellFailure(parent, QString::fromUtf8(texts::kNotPrinted), where, reason);
+}
+
+QString fileNameFor(GraphFormat format) {
+    const QString name = QString::fromUtf8(texts::kDefaultFileName);
+    if (format == GraphFormat::Png) return name;
+    return QFileInfo(name).completeBaseName() + QStringLiteral(".svg");
+}
+
+QImage pngPicture(const QImage& shown, const plot::DrawingRecord& record,
+                  const SaveChoice& choice) {
+    const QImage picture = enlarged(shown, choice.factor);
+    if (!choice.bounds || !record.window()) return picture;
+    return framedWithBounds(picture, *record.window(), choice.factor);
+}
+
+std::optional<QString> writeSvg(const plot::DrawingRecord& record, const SaveChoice& choice) {
+    const std::optional<std::string> svg = plot::svgPicture(record, choice.bounds);
+    if (!svg) return QString::fromUtf8(texts::kTooManyShapes);
+    return writeFile(QByteArray::fromStdString(*svg), choice.path);
 }
 
 }  // namespace
@@ -119,21 +145,47 @@ void GraphCommands::copy() {
 
 void GraphCommands::save() {
     const QImage shown = drawing_.image();
-    const SaveChoice suggestion{QDir(folder_).filePath(QString::fromUtf8(texts::kDefaultFileName)),
-                                factor_};
+    const plot::DrawingRecord record = drawing_.surface().record();
+    const SaveChoice suggestion{QDir(folder_).filePath(fileNameFor(last_.format)), last_.factor,
+                                last_.format, last_.bounds};
     const std::optional<SaveChoice> choice = fileChoice_(window_, suggestion);
     if (!choice) return;
     folder_ = QFileInfo(choice->path).absolutePath();
-    factor_ = choice->factor;
-    const std::optional<QString> failure = writePng(enlarged(shown, choice->factor), choice->path);
+    last_ = *choice;
+    const std::optional<QString> failure =
+        choice->format == GraphFormat::Svg
+            ? writeSvg(record, *choice)
+            : writePng(pngPicture(shown, record, *choice), choice->path);
     if (failure) tellNotSaved(window_, choice->path, *failure);
 }
 
 void GraphCommands::print() {
-    const GraphSheet sheet{drawing_.image(), caption()};
+    const std::optional<plot::Window> window = drawing_.surface().record().window();
+    GraphSheet sheet{drawing_.image(), caption(), printBounds_ ? window : std::nullopt};
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QFileInfo(QString::fromUtf8(texts::kDefaultFileName)).baseName());
     QPrintPreviewDialog preview(&printer, &window_);
+    if (auto* tools = preview.findChild<QToolBar*>()) {
+        // First in the tool bar, so that printing stays its last button.
+        auto* bounds = new QAction(QString::fromUtf8(texts::kBoundsOption).remove(u'&'), tools);
+        QAction* before = tools->actions().value(0);
+        tools->insertAction(before, bounds);
+        tools->insertSeparator(before);
+        bounds->setObjectName(QStringLiteral("Achsengrenzen"));
+        bounds->setCheckable(true);
+        bounds->setChecked(printBounds_);
+        connect(bounds, &QAction::toggled, &preview, [&, window](bool on) {
+            printBounds_ = on;
+            sheet.bounds = on ? window : std::nullopt;
+            if (auto* pages = preview.findChild<QPrintPreviewWidget*>()) pages->updatePreview();
+        });
+        // Once shown at its own size, wide enough for the whole tool bar, so that
+        // no button hides behind its overflow.
+        QTimer::singleShot(0, &preview, [&preview, tools] {
+            const int needed = tools->sizeHint().width() + 2 * tools->pos().x();
+            if (preview.width() < needed) preview.resize(needed, preview.height());
+        });
+    }
     connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* target) {
         if (const std::optional<QString> failure = printSheet(*target, sheet))
             tellPrintFailure(preview, *target, *failure);

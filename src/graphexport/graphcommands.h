@@ -44,9 +44,11 @@ public:
 
     /// Puts the picture on the clipboard, exactly as the surface shows it.
     void copy();
-    /// Asks for a file and a size and writes the PNG; says in a box what failed.
+    /// Asks for a file, its type and size, and whether the bounds go beside the
+    /// picture, and writes it; says in a box what failed.
     void save();
-    /// The print preview; from there Qt's print dialog prints the page.
+    /// The print preview; from there Qt's print dialog prints the page. The
+    /// bounds stand beside the printed graph unless switched off there.
     void print();
     /// The lines the printed page shows under the graph.
     QStringList caption() const;
@@ -72,9 +74,12 @@ private:
     const plot::TPlotState& state_;
     QMenu* menu_;
     FileChoice fileChoice_;
-    /// Where and how large the last save went, for the next one in this run.
+    /// Where the last save went and how it was made, for the next one in this
+    /// run. The bounds are left out until asked for: the file then is exactly
+    /// the surface, as a copy is.
     QString folder_;
-    int factor_ = 1;
+    SaveChoice last_;
+    bool printBounds_ = true;
 };
 
 /// The box a failed save shows: what failed, the file, the reason.

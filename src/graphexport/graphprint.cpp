@@ -15,6 +15,7 @@
 #include <QRgb>
 #include <algorithm>
 
+#include "graphexport/boundframe.h"
 #include "graphexport/exporttexts.h"
 #include "graphexport/graphfile.h"
 #include "graphexport/pagelayout.h"
@@ -66,11 +67,20 @@ bool paintSheet(QPagedPaintDevice& device, const GraphSheet& sheet) {
     const PageGeometry page =
         layoutPage(QSize(device.width(), device.height()), device.logicalDpiX());
     paintBlocks(painter, sheet.picture, page.graph.topLeft(), page.block);
+    QRect caption = page.caption;
+    if (sheet.bounds) {
+        // The bounds keep the graph where it is and push the caption down below them.
+        const plot::BoundFrame frame = plot::boundFrame(*sheet.bounds);
+        const QPoint origin = page.graph.topLeft() - QPoint(frame.left, frame.top) * page.block;
+        paintBoundTexts(painter, frame, origin, page.block);
+        caption.setTop(caption.top() +
+                       (frame.height - frame.top - plot::kSurfaceSide) * page.block);
+    }
     QFont font = toolkit::programFont();
     font.setPointSizeF(kCaptionPointSize);
     painter.setFont(font);
     painter.setPen(Qt::black);
-    painter.drawText(page.caption, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+    painter.drawText(caption, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
                      sheet.caption.join(u'\n'));
     return painter.end();
 }

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The printed page: the graph as exact blocks of printer dots, its caption below.
+// The printed page: the graph as exact blocks of printer dots, its caption below,
+// the window's bounds beside it where the sheet carries them.
 #pragma once
 
 #include <QImage>
 #include <QString>
 #include <QStringList>
 #include <optional>
+
+#include "plot/drawingrecord.h"
 
 class QPagedPaintDevice;
 class QPrinter;
@@ -16,6 +19,8 @@ namespace graphexport {
 struct GraphSheet {
     QImage picture;
     QStringList caption;
+    /// Written at the ends of the axes, outside the graph; none, none are written.
+    std::optional<plot::Window> bounds;
 };
 
 /// Paints the sheet onto the one page of a printer or a PDF writer; false when

@@ -75,6 +75,7 @@ bool initPlot(TPlotState& state, Surface& surface, const BoundTexts& texts) {
     derive(state);
     surface.setPen(kBlack);
     drawAxes(state, surface);
+    surface.noteWindow({state.xmin, state.xmax, state.ymin, state.ymax});
     return true;
 }
 

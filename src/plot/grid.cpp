@@ -37,7 +37,7 @@ namespace {
 constexpr std::int64_t kWindow = std::int64_t{1} << 32;
 constexpr std::int64_t kLastPixel = Surface::kSize - 1;
 
-using Hits = std::array<bool, Surface::kSize>;
+using Hits = Marks;
 
 // One axis of the grid: how a graph coordinate becomes an unrounded pixel value.
 struct Axis {
@@ -151,12 +151,7 @@ AxisScan scanAxis(const Axis& axis, std::int32_t start, Ext step, std::int32_t b
 }
 
 void drawLattice(Surface& surface, const Hits& columns, const Hits& rows) {
-    for (int row = 0; row < Surface::kSize; ++row) {
-        if (!rows[static_cast<std::size_t>(row)]) continue;
-        for (int column = 0; column < Surface::kSize; ++column) {
-            if (columns[static_cast<std::size_t>(column)]) surface.setPixel(column, row, kBlue);
-        }
-    }
+    surface.lattice(Lattice{columns, rows}, kBlue);
 }
 
 Hits single(std::int32_t pixel) {

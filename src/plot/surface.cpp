@@ -27,7 +27,7 @@ segmentwalk::VisibleRun visibleRunOf(const Walk& w, bool narrowEnds) {
 
 }  // namespace
 
-Surface::Surface(Colour background) {
+Surface::Surface(Colour background) : record_(background) {
     pixels_.fill(kOpaque | background);
 }
 
@@ -42,6 +42,7 @@ void Surface::fill() noexcept {
         cleared_ = true;
     }
     recordedCount_ = 0;
+    record_.clear(kWhite);
     ++generation_;
 }
 
@@ -63,6 +64,12 @@ inline void Surface::store(std::size_t at, std::uint32_t stored) noexcept {
 // pixel array: one step along the major axis, and one along the minor axis
 // whenever the remainder comes round.
 void Surface::segment(Point a, Point b) noexcept {
+    const std::array<Point, 2> ends{a, b};
+    record_.line(ends, pen_);
+    rasterise(a, b);
+}
+
+void Surface::rasterise(Point a, Point b) noexcept {
     const std::int64_t dx = std::int64_t{b.x} - a.x;
     const std::int64_t dy = std::int64_t{b.y} - a.y;
     if (dx == 0 && dy == 0) return;
@@ -98,13 +105,34 @@ void Surface::segment(Point a, Point b) noexcept {
 }
 
 void Surface::polyline(std::span<const Point> points) noexcept {
-    for (std::size_t i = 1; i < points.size(); ++i) segment(points[i - 1], points[i]);
+    if (points.size() > 1) record_.line(points, pen_);
+    for (std::size_t i = 1; i < points.size(); ++i) rasterise(points[i - 1], points[i]);
 }
 
 void Surface::setPixel(std::int32_t x, std::int32_t y, Colour c) noexcept {
     if (x < 0 || x >= kSize || y < 0 || y >= kSize) return;
-    store(index(x, y), kOpaque | c);
+    const std::size_t at = index(x, y);
+    if (pixels_[at] != (kOpaque | c)) record_.point({x, y}, c);
+    store(at, kOpaque | c);
     ++generation_;
+}
+
+void Surface::lattice(const Lattice& lattice, Colour c) noexcept {
+    const std::uint32_t stored = kOpaque | c;
+    bool storedAny = false;
+    bool changed = false;
+    for (int row = 0; row < kSize; ++row) {
+        if (!lattice.rows[static_cast<std::size_t>(row)]) continue;
+        for (int column = 0; column < kSize; ++column) {
+            if (!lattice.columns[static_cast<std::size_t>(column)]) continue;
+            const std::size_t at = index(column, row);
+            changed = changed || pixels_[at] != stored;
+            store(at, stored);
+            storedAny = true;
+        }
+    }
+    if (changed) record_.lattice(lattice, c);
+    if (storedAny) ++generation_;
 }
 
 }  // namespace plot

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The 301 x 301 off-screen drawing surface and the canvas rules the geometry
 // relies on: a segment colours its start pixel and not its end pixel, a
-// polyline is its segments, anything outside the surface is clipped.
+// polyline is its segments, anything outside the surface is clipped. Beside
+// the pixels it keeps the shapes drawn since its last clear (DrawingRecord).
 #pragma once
 
 #include <array>
@@ -9,22 +10,13 @@
 #include <cstdint>
 #include <span>
 
+#include "plot/drawingrecord.h"
+
 namespace plot {
-
-using Colour = std::uint32_t;  // 0xRRGGBB
-inline constexpr Colour kWhite = 0xFFFFFF;
-inline constexpr Colour kBlack = 0x000000;
-inline constexpr Colour kBlue = 0x0000FF;
-
-struct Point {
-    std::int32_t x = 0;
-    std::int32_t y = 0;
-    friend constexpr bool operator==(Point, Point) = default;
-};
 
 class Surface {
 public:
-    static constexpr int kSize = 301;
+    static constexpr int kSize = kSurfaceSide;
     /// How many pixels a fill whitens one by one; a surface with more drawn
     /// since its last full clear is cleared whole.
     static constexpr std::size_t kRecordedPixels = 16384;
@@ -42,6 +34,10 @@ public:
     /// The n - 1 segments between consecutive points.
     void polyline(std::span<const Point> points) noexcept;
     void setPixel(std::int32_t x, std::int32_t y, Colour c) noexcept;
+    /// Colours every pixel of the lattice in `c`.
+    void lattice(const Lattice& lattice, Colour c) noexcept;
+    /// The axes now on the surface were set up for `window`.
+    void noteWindow(const Window& window) noexcept { record_.window(window); }
 
     Colour pixel(int x, int y) const noexcept { return pixels_[index(x, y)] & ~kOpaque; }
     /// The pixels as QImage::Format_RGB32 lays them out, so a view can show
@@ -49,6 +45,9 @@ public:
     const std::uint32_t* rgb32() const noexcept { return pixels_.data(); }
     /// Bumped by every change, so a view knows when to repaint.
     std::uint64_t generation() const noexcept { return generation_; }
+    /// The shapes drawn since the last fill; a point or lattice that changed no
+    /// pixel is not among them.
+    const DrawingRecord& record() const noexcept { return record_; }
 
 private:
     static constexpr std::uint32_t kOpaque = 0xFF000000u;
@@ -58,6 +57,7 @@ private:
         return static_cast<std::size_t>(y) * kSize + static_cast<std::size_t>(x);
     }
     void store(std::size_t at, std::uint32_t stored) noexcept;
+    void rasterise(Point a, Point b) noexcept;
 
     std::array<std::uint32_t, kSize * kSize> pixels_;
     // Every pixel that is not white since the last full clear, each once;
@@ -67,6 +67,7 @@ private:
     bool cleared_ = false;  // every pixel not in recorded_ is white
     Colour pen_ = kBlack;
     std::uint64_t generation_ = 0;
+    DrawingRecord record_;
 };
 
 }  // namespace plot

@@ -26,6 +26,7 @@
 #include "Unit5.h"
 #include "Unit6.h"
 #include "Unit7.h"
+#include "eventcounter.h"
 #include "export/exportfixture.h"
 #include "plot/surface.h"
 
@@ -33,21 +34,7 @@ namespace {
 
 using exporttest::ExportTest;
 using exporttest::showsSurface;
-
-class EventCounter : public QObject {
-public:
-    explicit EventCounter(QEvent::Type type) : type_(type) {}
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == type_) ++count;
-        return false;
-    }
-
-private:
-    QEvent::Type type_;
-};
+using testsupport::EventCounter;
 
 QMenu* openMenu() {
     for (QWidget* window : QApplication::topLevelWidgets()) {

@@ -8,6 +8,7 @@
 
 #include "plot/mapping.h"
 #include "surfacepixels.h"
+#include "tests/support/plotstates.h"
 
 namespace plot {
 namespace {
@@ -53,17 +54,6 @@ TPlotState withBounds(TPlotState s, std::int32_t xmin, std::int32_t xmax, std::i
 const BoundTexts kDefaults{"-10", "10", "-10", "10"};
 const Derived kDefaultDerived{20, 20, 15.0L, 15.0L, 150.0L, 150.0L};
 
-// The state once the default bounds are set up, with the program's helper-point count.
-TPlotState defaultState() {
-    TPlotState s = withBounds({}, -10, 10, -10, 10);
-    s.xlaenge = s.ylaenge = 20;
-    s.bereit = kBereit;
-    s.hilfspunkte = 20;
-    s.xfaktor = s.yfaktor = 15;
-    s.xnull = s.ynull = 150;
-    return s;
-}
-
 // A state as the program has it once its main window exists, on a surface
 // that still shows the panel's face.
 class Init : public testing::Test {
@@ -78,7 +68,7 @@ protected:
 
 TEST_F(Init, DefaultBoundsDrawTheSixSegmentsAndLeaveTheTipsWhite) {
     ASSERT_TRUE(init(kDefaults));
-    EXPECT_EQ(state, defaultState());
+    EXPECT_EQ(state, plotstates::defaultSetUp());
 
     Pixels expected;
     for (int i = 0; i < 300; ++i) expected.push_back({i, 150});   // x axis
@@ -180,7 +170,8 @@ TEST_F(Init, BoundsOutOfOrderOrTooWideKeepTheDerivedFields) {
     for (const Case& c : cases) {
         ASSERT_TRUE(init(kDefaults)) << c.name;
         EXPECT_FALSE(init(c.texts)) << c.name;
-        EXPECT_EQ(state, withBounds(defaultState(), c.xmin, c.xmax, c.ymin, c.ymax)) << c.name;
+        EXPECT_EQ(state, withBounds(plotstates::defaultSetUp(), c.xmin, c.xmax, c.ymin, c.ymax))
+            << c.name;
         EXPECT_EQ(pixelsNot(surface, kWhite), Pixels{}) << c.name;
         EXPECT_EQ(surface.pen(), kWhite) << c.name;
     }
@@ -203,7 +194,8 @@ TEST_F(Init, UnreadableBoundStopsTheReadingThere) {
     for (const Case& c : cases) {
         ASSERT_TRUE(init(kDefaults)) << c.name;
         EXPECT_FALSE(init(c.texts)) << c.name;
-        EXPECT_EQ(state, withBounds(defaultState(), c.xmin, c.xmax, c.ymin, c.ymax)) << c.name;
+        EXPECT_EQ(state, withBounds(plotstates::defaultSetUp(), c.xmin, c.xmax, c.ymin, c.ymax))
+            << c.name;
         EXPECT_EQ(pixelsNot(surface, kWhite), Pixels{}) << c.name;
         EXPECT_EQ(surface.pen(), kWhite) << c.name;
     }

@@ -8,22 +8,10 @@
 #include <string>
 
 #include "plot/extended.h"
+#include "tests/support/plotstates.h"
 
 namespace plot {
 namespace {
-
-// The state after a successful set-up with the default bounds -10 … 10.
-TPlotState defaultSetUp() {
-    TPlotState s;
-    s.bereit = kBereit;
-    s.hilfspunkte = 20;
-    s.xmin = s.ymin = -10;
-    s.xmax = s.ymax = 10;
-    s.xlaenge = s.ylaenge = 20;
-    s.xfaktor = s.yfaktor = 15;
-    s.xnull = s.ynull = 150;
-    return s;
-}
 
 struct Position {
     std::int32_t column;
@@ -39,19 +27,19 @@ TEST(PositionCaption, DefaultBoundsReadAsTheTableSays) {
     };
     for (const Position& p : cases) {
         SCOPED_TRACE(std::to_string(p.column) + ", " + std::to_string(p.row));
-        EXPECT_EQ(positionCaption(defaultSetUp(), p.column, p.row, ","), p.caption);
+        EXPECT_EQ(positionCaption(plotstates::defaultSetUp(), p.column, p.row, ","), p.caption);
     }
 }
 
 TEST(PositionCaption, UsesTheGivenDecimalSeparator) {
-    EXPECT_EQ(positionCaption(defaultSetUp(), 151, 149, "."), "(0.07  ,  0.07)");
-    EXPECT_EQ(positionCaption(defaultSetUp(), 1, 0, "."), "(-9.93  ,  10)");
+    EXPECT_EQ(positionCaption(plotstates::defaultSetUp(), 151, 149, "."), "(0.07  ,  0.07)");
+    EXPECT_EQ(positionCaption(plotstates::defaultSetUp(), 1, 0, "."), "(-9.93  ,  10)");
 }
 
 // Hundredths are rounded half to even: with 8 pixels per unit, pixel 1 is
 // exactly 0.125 and pixel 3 exactly 0.375.
 TEST(PositionCaption, HundredthsRoundHalfToEven) {
-    TPlotState s = defaultSetUp();
+    TPlotState s = plotstates::defaultSetUp();
     s.xfaktor = s.yfaktor = 8;
     s.xnull = s.ynull = 0;
     EXPECT_EQ(positionCaption(s, 1, 1, ","), "(0,12  ,  -0,12)");
@@ -59,13 +47,13 @@ TEST(PositionCaption, HundredthsRoundHalfToEven) {
 }
 
 TEST(PositionCaption, SilentUntilAScaleExists) {
-    TPlotState beforeInit = defaultSetUp();
+    TPlotState beforeInit = plotstates::defaultSetUp();
     beforeInit.bereit = 0;
     TPlotState firstInitFailed;  // every derived field still zero
     firstInitFailed.bereit = kBereit;
     firstInitFailed.hilfspunkte = 20;
     firstInitFailed.xmin = -10;
-    TPlotState oneScaleZero = defaultSetUp();
+    TPlotState oneScaleZero = plotstates::defaultSetUp();
     oneScaleZero.yfaktor = 0;
     for (const TPlotState& s : {beforeInit, firstInitFailed, oneScaleZero}) {
         EXPECT_EQ(positionCaption(s, 0, 0, ","), std::nullopt);
@@ -76,7 +64,7 @@ TEST(PositionCaption, SilentUntilAScaleExists) {
 // A failed set-up renews bounds but not the scales and origin, which the
 // readout goes on using.
 TEST(PositionCaption, AfterAFailedSetUpTheOldScalesApply) {
-    TPlotState s = defaultSetUp();
+    TPlotState s = plotstates::defaultSetUp();
     s.xmin = -20;
     s.xmax = 5;
     s.ymin = 7;
@@ -86,7 +74,7 @@ TEST(PositionCaption, AfterAFailedSetUpTheOldScalesApply) {
 }
 
 TEST(PositionCaption, FailuresOfTheMappingThrow) {
-    TPlotState s = defaultSetUp();
+    TPlotState s = plotstates::defaultSetUp();
     s.xfaktor = Ext::fromRaw(1e-20L);  // one pixel is 1e20 units: a hundredfold is beyond Round
     try {
         (void)positionCaption(s, 151, 150, ",");

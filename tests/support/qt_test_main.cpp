@@ -5,7 +5,24 @@
 // names another (test discovery runs the binary without the tests' environment).
 #include <gtest/gtest.h>
 
+#include <QLocale>
+#include <cstdlib>
+
 #include "toolkit/application.h"
+#include "toolkit/text.h"
+
+// Registered only in the runs under LANG=de_DE.UTF-8: every other test of such a
+// run is worth something only if the German locale really reached the process.
+TEST(GermanRun, TheLocaleArrived) {
+    EXPECT_EQ(QLocale::system().decimalPoint(), QStringLiteral(","));
+    EXPECT_EQ(toolkit::decimalSeparator(), ",");
+    const char* const lang = std::getenv("LANG");
+    ASSERT_NE(lang, nullptr);
+    EXPECT_STREQ(lang, "de_DE.UTF-8");
+    for (const char* overriding : {"LC_ALL", "LC_NUMERIC", "LANGUAGE"}) {
+        EXPECT_EQ(std::getenv(overriding), nullptr) << overriding;
+    }
+}
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);

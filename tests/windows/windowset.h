@@ -30,28 +30,15 @@
 
 #include "Unit1.h"
 #include "WindowSet.h"
+#include "eventcounter.h"
 #include "plot/messages.h"
 #include "toolkit/spinedit.h"
 #include "toolkit/text.h"
 
 namespace windowtest {
 
-/// Counts the events of one type that reach the widget it filters.
-class EventCounter : public QObject {
-public:
-    explicit EventCounter(QEvent::Type type) : type_(type) {}
+using testsupport::EventCounter;
 
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == type_) ++count;
-        return false;
-    }
-
-private:
-    QEvent::Type type_;
-};
 inline QString utf8(std::string_view text) {
     return toolkit::fromUtf8(text);
 }

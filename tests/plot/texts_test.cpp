@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every text of the program's catalogues, written out once as the user must see
+// it, character for character, typed apart from the headers: a changed letter,
+// mark or blank there fails the one row that names it. (The help memo's lines
+// have their own table, line by line.)
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include "graphexport/exporttexts.h"
+#include "graphexport/vectortexts.h"
+#include "plot/exploretexts.h"
+#include "plot/messages.h"
+#include "soundout/soundtexts.h"
+
+namespace {
+
+namespace messages = plot::messages;
+namespace exporttexts = graphexport::texts;
+namespace explorer = plot::exploretexts;
+namespace soundtexts = soundout::texts;
+
+struct PinnedText {
+    std::string_view name;
+    std::string_view shown;
+    std::string_view expected;
+};
+
+#define PIN(catalogue, constant, text) \
+    { #catalogue "::" #constant, catalogue::constant, text }
+
+constexpr PinnedText kPinnedTexts[] = {
+    // The title, the messages, the window captions, the About lines.
+    PIN(messages, kApplicationTitle, R"(Kurvato v0.9b)"),
+    PIN(messages, kMakersNotice, R"(- Funktionsplotter für die Schule)"),
+    PIN(messages, kInvalidBounds, R"(Ungültige Koordinatenwerte!)"),
+    PIN(messages, kInvalidFunction, R"(Ungültige Funktionswerte!)"),
+    PIN(messages, kInvalidNumber, R"(Keine gültige Zahl!)"),
+    PIN(messages, kInvalidOperation, R"(Ungültige Gleitkommaoperation)"),
+    PIN(messages, kDivisionByZero, R"(Gleitkommadivision durch Null)"),
+    PIN(messages, kOverflow, R"(Gleitkommaüberlauf)"),
+    PIN(messages, kAboutCaption, R"(Info)"),
+    PIN(messages, kHelpCaption, R"(Hilfe)"),
+    PIN(messages, kFunctionsCaption, R"(Andere Funktionen plotten)"),
+    PIN(messages, kSumCaption, R"(Sinus/Cosinus addieren)"),
+    PIN(messages, kPolynomialsCaption, R"(Polynome)"),
+    PIN(messages, kOptionsCaption, R"(Optionen)"),
+    PIN(messages, kProductLine, R"(Kurvato v0.9 Beta)"),
+    PIN(messages, kToolsLine, R"(Erstellt mit C++ und Qt 6)"),
+    PIN(messages, kCreditLine, R"(© 2026 Das Kurvato-Projekt, Lizenz: GPL 3 oder später)"),
+    PIN(messages, kContactLine, R"(www.kurvato.example | kontakt@kurvato.example)"),
+    // Copying, saving and printing the graph.
+    PIN(exporttexts, kMenuName, R"(Grafik)"),
+    PIN(exporttexts, kCopy, R"(Grafik &kopieren)"),
+    PIN(exporttexts, kSave, R"(Grafik &speichern unter …)"),
+    PIN(exporttexts, kPrint, R"(Grafik &drucken …)"),
+    PIN(exporttexts, kSaveTitle, R"(Grafik speichern unter)"),
+    PIN(exporttexts, kDefaultFileName, R"(Kurvato-Grafik.png)"),
+    PIN(exporttexts, kPngFilter, R"(PNG-Bild (*.png))"),
+    PIN(exporttexts, kSizeLabel, R"(&Größe:)"),
+    PIN(exporttexts, kSizeChoice, R"(%1× (%2 × %2 Pixel))"),
+    PIN(exporttexts, kNotSaved, R"(Die Grafik wurde nicht gespeichert.)"),
+    PIN(exporttexts, kFileLine, R"(Datei: %1)"),
+    PIN(exporttexts, kIsFolder, R"(Unter diesem Namen gibt es schon einen Ordner.)"),
+    PIN(exporttexts, kReadOnly, R"(Die vorhandene Datei ist schreibgeschützt.)"),
+    PIN(exporttexts, kNoFolder, R"(Den Ordner für diese Datei gibt es nicht.)"),
+    PIN(exporttexts, kCannotCreate, R"(Die Datei lässt sich in diesem Ordner nicht anlegen.)"),
+    PIN(exporttexts, kDiskFull, R"(Auf dem Datenträger ist nicht genug Platz.)"),
+    PIN(exporttexts, kWriteFailed, R"(Die Datei ließ sich nicht vollständig schreiben.)"),
+    PIN(exporttexts, kSystemSays, R"(Meldung des Systems: %1)"),
+    PIN(exporttexts, kNotPrinted, R"(Die Grafik wurde nicht gedruckt.)"),
+    PIN(exporttexts, kPrinterLine, R"(Drucker: %1)"),
+    PIN(exporttexts, kPrinterFailed, R"(Der Drucker meldet einen Fehler.)"),
+    PIN(exporttexts, kPageFailed, R"(Die Seite ließ sich nicht erzeugen.)"),
+    // Exploring the curve: the landmarks, a step, the summary.
+    PIN(explorer, kZero, R"(Nullstelle)"),
+    PIN(explorer, kMaximum, R"(Hochpunkt)"),
+    PIN(explorer, kMinimum, R"(Tiefpunkt)"),
+    PIN(explorer, kYAxis, R"(y-Achse)"),
+    PIN(explorer, kUndefinedStart, R"(Beginn nicht definiert)"),
+    PIN(explorer, kUndefinedEnd, R"(Ende nicht definiert)"),
+    PIN(explorer, kLeaves, R"(verlässt das Bild)"),
+    PIN(explorer, kEnters, R"(kommt ins Bild)"),
+    PIN(explorer, kX, R"(x = )"),
+    PIN(explorer, kY, R"(y = )"),
+    PIN(explorer, kPartSeparator, R"(, )"),
+    PIN(explorer, kUndefined, R"(nicht definiert)"),
+    PIN(explorer, kAbove, R"(oberhalb des Bildes)"),
+    PIN(explorer, kBelow, R"(unterhalb des Bildes)"),
+    PIN(explorer, kZeroAt, R"( bei x = )"),
+    PIN(explorer, kCurve, R"(Kurve )"),
+    PIN(explorer, kWindowX, R"( im Fenster x von )"),
+    PIN(explorer, kWindowY, R"(, y von )"),
+    PIN(explorer, kTo, R"( bis )"),
+    PIN(explorer, kColon, R"(: )"),
+    PIN(explorer, kEnd, R"(.)"),
+    PIN(explorer, kNoZero, R"(keine Nullstelle)"),
+    PIN(explorer, kZeros, R"(Nullstellen)"),
+    PIN(explorer, kNoMaximum, R"(kein Hochpunkt)"),
+    PIN(explorer, kMaxima, R"(Hochpunkte)"),
+    PIN(explorer, kNoMinimum, R"(kein Tiefpunkt)"),
+    PIN(explorer, kMinima, R"(Tiefpunkte)"),
+    PIN(explorer, kNowhereDefined, R"(nirgends definiert)"),
+    PIN(explorer, kAllAbove, R"(ganz oberhalb des Bildes)"),
+    PIN(explorer, kAllBelow, R"(ganz unterhalb des Bildes)"),
+    PIN(explorer, kAllOutside, R"(ganz außerhalb des Bildes)"),
+    PIN(explorer, kOnXAxis, R"(liegt auf der x-Achse)"),
+    PIN(explorer, kLevel, R"(waagerecht bei y = )"),
+    PIN(explorer, kPartlyUndefined, R"(teilweise nicht definiert)"),
+    // Saving the graph as a vector drawing, the bounds beside it.
+    PIN(exporttexts, kSvgFilter, R"(SVG-Grafik (*.svg))"),
+    PIN(exporttexts, kBoundsOption, R"(A&chsengrenzen angeben)"),
+    PIN(exporttexts, kTooManyShapes,
+        R"(Die Zeichnung ist zu umfangreich für eine Vektorgrafik. Als PNG-Bild lässt sie sich speichern.)"),
+    // The sound of the curve and its WAV file.
+    PIN(soundtexts, kNoLibrary,
+        R"(Kein Ton: Die Tonausgabe (libpulse-simple) ist nicht installiert.)"),
+    PIN(soundtexts, kNoServer, R"(Kein Ton: Der Tondienst des Rechners antwortet nicht.)"),
+    PIN(soundtexts, kServerGone,
+        R"(Kein Ton mehr: Der Tondienst des Rechners antwortet nicht mehr.)"),
+    PIN(soundtexts, kServerSays, R"(Meldung des Tondienstes: %1)"),
+    PIN(soundtexts, kStreamName, R"(Kurve als Ton)"),
+    PIN(soundtexts, kSaveTitle, R"(Ton als WAV speichern)"),
+    PIN(soundtexts, kDefaultFileName, R"(Kurvato-Ton.wav)"),
+    PIN(soundtexts, kWavFilter, R"(WAV-Klang (*.wav))"),
+    PIN(soundtexts, kNotSaved, R"(Der Ton wurde nicht gespeichert.)"),
+};
+
+#undef PIN
+
+TEST(PinnedTexts, EveryTextReadsAsTheUserMustSeeIt) {
+    for (const auto& [name, shown, expected] : kPinnedTexts) {
+        EXPECT_EQ(shown, expected) << name;
+    }
+}
+
+}  // namespace
