@@ -7,6 +7,7 @@
 
 #include <string_view>
 
+#include "graphexplore/exploretexts.h"
 #include "graphexport/exporttexts.h"
 #include "graphexport/vectortexts.h"
 #include "plot/exploretexts.h"
@@ -19,6 +20,7 @@ namespace messages = plot::messages;
 namespace exporttexts = graphexport::texts;
 namespace explorer = plot::exploretexts;
 namespace soundtexts = soundout::texts;
+namespace exploring = graphexplore::texts;
 
 struct PinnedText {
     std::string_view name;
@@ -124,6 +126,15 @@ constexpr PinnedText kPinnedTexts[] = {
     PIN(soundtexts, kDefaultFileName, R"(Kurvato-Ton.wav)"),
     PIN(soundtexts, kWavFilter, R"(WAV-Klang (*.wav))"),
     PIN(soundtexts, kNotSaved, R"(Der Ton wurde nicht gespeichert.)"),
+    PIN(exploring, kExplore, R"(Grafik &erkunden)"),
+    PIN(exploring, kSaveSound, R"(Ton als &WAV speichern …)"),
+    PIN(exploring, kKeyHint, R"(Strg+Umschalt+E: Grafik erkunden)"),
+    PIN(exploring, kListName, R"(Grafik)"),
+    PIN(exploring, kNoCurve, R"(Keine Kurve zu erkunden: Es ist noch keine Kurve gezeichnet.)"),
+    PIN(exploring, kCurveGone, R"(Erkunden beendet: Die Zeichnung zeigt keine Kurve mehr.)"),
+    PIN(exploring, kLeft, R"(Erkunden beendet.)"),
+    PIN(exploring, kNoSound, R"(%1 Erkunden geht ohne Ton weiter.)"),
+    PIN(exploring, kSweepLength, R"(Durchlauf in %1 Sekunden.)"),
 };
 
 #undef PIN
