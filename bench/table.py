@@ -82,6 +82,8 @@ WINDOW_FACTORS = {"spinEditStep": 5, "barArrowStep": 2.5, "berechnenClick": 2.5}
 def window_target(name, seconds, clear):
     if name in WINDOW_FACTORS:
         return within(WINDOW_FACTORS[name], seconds, clear)
+    if name == "exploreStep":
+        return "< 2 ms", seconds < 2e-3
     return "< 1 ms", seconds < 1e-3
 
 

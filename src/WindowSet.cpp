@@ -8,6 +8,7 @@
 #include "Unit5.h"
 #include "Unit6.h"
 #include "Unit7.h"
+#include "graphexplore/graphexplorer.h"
 #include "graphexport/graphcommands.h"
 #include "toolkit/form.h"
 
@@ -42,8 +43,12 @@ void createWindows() {
              AboutBox, Hilfe, anderefunktionen, anderefunktionen2, anderepolynome, optionen}) {
         secondary->setOwner(*MainProgram);
     }
-    graphexport::attachGraphCommands(*MainProgram, *MainProgram->ksystem, mainPolynomial(),
-                                     PlotState);
+    graphexport::GraphCommands& commands = graphexport::attachGraphCommands(
+        *MainProgram, *MainProgram->ksystem, mainPolynomial(), PlotState);
+    graphexplore::attachGraphExplorer(
+        {*MainProgram, *MainProgram->ksystem, *MainProgram->Laposition,
+         [] { return MainProgram->shownCurve(); }},
+        commands);
 }
 
 void destroyWindows() {

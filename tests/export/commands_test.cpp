@@ -66,6 +66,7 @@ QStringList modalsOpenedDuring(const QWidget* current, const std::function<void(
     return opened;
 }
 
+// Further commands beside the graph may follow these three.
 TEST_F(ExportTest, ContextMenuOffersTheThreeCommandsWithTheirKeys) {
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(100, 100),
                             w->ksystem->mapToGlobal(QPoint(100, 100)));
@@ -73,7 +74,7 @@ TEST_F(ExportTest, ContextMenuOffersTheThreeCommandsWithTheirKeys) {
     QMenu* menu = openMenu();
     ASSERT_NE(menu, nullptr);
     const QList<QAction*> actions = menu->actions();
-    ASSERT_EQ(actions.size(), 3);
+    ASSERT_GE(actions.size(), 3);
     EXPECT_EQ(actions[0]->text(), QString::fromUtf8("Grafik &kopieren"));
     EXPECT_EQ(actions[1]->text(), QString::fromUtf8("Grafik &speichern unter …"));
     EXPECT_EQ(actions[2]->text(), QString::fromUtf8("Grafik &drucken …"));

@@ -8,6 +8,8 @@
 #include <string_view>
 
 #include "desktoptexts.h"
+
+#include "graphexplore/exploretexts.h"
 #include "graphexport/exporttexts.h"
 #include "graphexport/vectortexts.h"
 #include "plot/exploretexts.h"
@@ -20,7 +22,9 @@ namespace messages = plot::messages;
 namespace exporttexts = graphexport::texts;
 namespace explorer = plot::exploretexts;
 namespace soundtexts = soundout::texts;
-namespace desktoptexts = desktoptexts;
+namespace desktop = desktoptexts;
+
+namespace exploring = graphexplore::texts;
 
 struct PinnedText {
     std::string_view name;
@@ -127,34 +131,31 @@ constexpr PinnedText kPinnedTexts[] = {
     PIN(soundtexts, kWavFilter, R"(WAV-Klang (*.wav))"),
     PIN(soundtexts, kNotSaved, R"(Der Ton wurde nicht gespeichert.)"),
     // What the program itself writes: the command line, the session.
-
-    // What the program itself writes: the command line, the session.
-    PIN(desktoptexts, kLine, "kurvato: %1\n"),
-    PIN(desktoptexts, kDescription,
+    PIN(desktop, kLine, "kurvato: %1\n"),
+    PIN(desktop, kDescription,
         "Kurvato zeichnet Graphen von Schulfunktionen: ganzrationale Funktionen bis zum\n5. und 7. "
         "Grad, Sinus, Cosinus und Wurzel. Ohne Optionen öffnet es sein Fenster."),
-    PIN(desktoptexts, kHelpOption, R"(Zeigt Hilfe zu den Kommandozeilenoptionen an.)"),
-    PIN(desktoptexts, kVersionOption, R"(Zeigt Versionsinformationen an.)"),
-    PIN(desktoptexts, kScaleOption,
+    PIN(desktop, kHelpOption, R"(Zeigt Hilfe zu den Kommandozeilenoptionen an.)"),
+    PIN(desktop, kVersionOption, R"(Zeigt Versionsinformationen an.)"),
+    PIN(desktop, kScaleOption,
         R"(Zeigt das ganze Programm N-mal so groß, scharf, etwa für einen Beamer (N = 1 bis 4).)"),
-    PIN(desktoptexts, kVersionLine, "kurvato %1\n"),
-    PIN(desktoptexts, kSeeHelp, R"(„kurvato --help“ zeigt die möglichen Optionen.)"),
-    PIN(desktoptexts, kUnknownOption, R"(Unbekannte Option „%1“.)"),
-    PIN(desktoptexts, kMissingValue, R"(Nach „%1“ fehlt der Wert.)"),
-    PIN(desktoptexts, kUnexpectedValue, R"(„%1“ nimmt keinen Wert an.)"),
-    PIN(desktoptexts, kUnexpectedArgument,
+    PIN(desktop, kVersionLine, "kurvato %1\n"),
+    PIN(desktop, kSeeHelp, R"(„kurvato --help“ zeigt die möglichen Optionen.)"),
+    PIN(desktop, kUnknownOption, R"(Unbekannte Option „%1“.)"),
+    PIN(desktop, kMissingValue, R"(Nach „%1“ fehlt der Wert.)"),
+    PIN(desktop, kUnexpectedValue, R"(„%1“ nimmt keinen Wert an.)"),
+    PIN(desktop, kUnexpectedArgument,
         R"(Unerwartetes Argument „%1“: Kurvato öffnet keine Dateien.)"),
-    PIN(desktoptexts, kWrongScale, R"(--scale braucht eine ganze Zahl von %1 bis %2, nicht „%3“.)"),
-    PIN(desktoptexts, kNotWritten, R"(Die Ausgabe ließ sich nicht schreiben.)"),
-    PIN(desktoptexts, kNoSession,
+    PIN(desktop, kWrongScale, R"(--scale braucht eine ganze Zahl von %1 bis %2, nicht „%3“.)"),
+    PIN(desktop, kNotWritten, R"(Die Ausgabe ließ sich nicht schreiben.)"),
+    PIN(desktop, kNoSession,
         R"(Kurvato braucht eine grafische Sitzung (X11 oder Wayland), aber weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt.)"),
-    PIN(desktoptexts, kNoConnection,
+    PIN(desktop, kNoConnection,
         R"(Keine Verbindung zur grafischen Sitzung%1. Läuft sie, und darf Kurvato sie benutzen?)"),
-    PIN(desktoptexts, kDisplayName, R"( (Anzeige „%1“))"),
-    PIN(desktoptexts, kConnectionLost, R"(Die Verbindung zur grafischen Sitzung ist abgebrochen.)"),
-    PIN(desktoptexts, kNoScreen,
-        R"(Die grafische Sitzung hat keinen Bildschirm für Kurvatos Fenster.)"),
-    PIN(desktoptexts, kShallowScreen,
+    PIN(desktop, kDisplayName, R"( (Anzeige „%1“))"),
+    PIN(desktop, kConnectionLost, R"(Die Verbindung zur grafischen Sitzung ist abgebrochen.)"),
+    PIN(desktop, kNoScreen, R"(Die grafische Sitzung hat keinen Bildschirm für Kurvatos Fenster.)"),
+    PIN(desktop, kShallowScreen,
         R"(Der Bildschirm zeigt nur %1 Bit Farbtiefe; Kurvato braucht mindestens %2 Bit.)"),
     // Files written safely: what refused, and why.
     PIN(exporttexts, kNotRegular,
@@ -174,6 +175,16 @@ constexpr PinnedText kPinnedTexts[] = {
     PIN(exporttexts, kCauseNoFolder, R"(Grund: Den Ordner gibt es nicht.)"),
     PIN(exporttexts, kCauseNameTooLong, R"(Grund: Der Name ist für dieses Dateisystem zu lang.)"),
     PIN(exporttexts, kCauseNotRegular, R"(Grund: Das ist keine gewöhnliche Datei.)"),
+
+    PIN(exploring, kExplore, R"(Grafik &erkunden)"),
+    PIN(exploring, kSaveSound, R"(Ton als &WAV speichern …)"),
+    PIN(exploring, kKeyHint, R"(Strg+Umschalt+E: Grafik erkunden)"),
+    PIN(exploring, kListName, R"(Grafik)"),
+    PIN(exploring, kNoCurve, R"(Keine Kurve zu erkunden: Es ist noch keine Kurve gezeichnet.)"),
+    PIN(exploring, kCurveGone, R"(Erkunden beendet: Die Zeichnung zeigt keine Kurve mehr.)"),
+    PIN(exploring, kLeft, R"(Erkunden beendet.)"),
+    PIN(exploring, kNoSound, R"(%1 Erkunden geht ohne Ton weiter.)"),
+    PIN(exploring, kSweepLength, R"(Durchlauf in %1 Sekunden.)"),
 };
 
 #undef PIN
