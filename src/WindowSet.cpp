@@ -9,6 +9,7 @@
 #include "Unit6.h"
 #include "Unit7.h"
 #include "graphexport/graphcommands.h"
+#include "valuetable/valuetablewindow.h"
 
 namespace {
 
@@ -33,8 +34,10 @@ void createWindows() {
     anderefunktionen2 = new Tanderefunktionen2;
     anderepolynome = new Tanderepolynome;
     optionen = new Toptionen;
-    graphexport::attachGraphCommands(*MainProgram, *MainProgram->ksystem, mainPolynomial(),
-                                     PlotState);
+    graphexport::GraphCommands& commands = graphexport::attachGraphCommands(
+        *MainProgram, *MainProgram->ksystem, mainPolynomial(), PlotState);
+    valuetable::attachValueTable(*MainProgram, commands, *MainProgram->ksystem,
+                                 [] { return MainProgram->shownCurve(); });
 }
 
 void destroyWindows() {

@@ -149,7 +149,12 @@ QStringList GraphCommands::caption() const {
 }
 
 void tellNotSaved(QWidget& parent, const QString& path, const QString& reason) {
-    tellFailure(parent, texts::kNotSaved,
+    tellNotSaved(parent, texts::kNotSaved, path, reason);
+}
+
+void tellNotSaved(QWidget& parent, std::string_view what, const QString& path,
+                  const QString& reason) {
+    tellFailure(parent, what,
                 QString::fromUtf8(texts::kFileLine).arg(QDir::toNativeSeparators(path)), reason);
 }
 

@@ -79,6 +79,9 @@ private:
 
 /// The box a failed save shows: what failed, the file, the reason.
 void tellNotSaved(QWidget& parent, const QString& path, const QString& reason);
+/// The same box for another file than the graph's, `what` saying which was not saved.
+void tellNotSaved(QWidget& parent, std::string_view what, const QString& path,
+                  const QString& reason);
 
 /// Attaches the three commands to the main window; `drawing` is its surface,
 /// `polynomial` the controls whose function text a printed page repeats.

@@ -68,11 +68,16 @@ TEST(ValueTable, EachXIsItsDecimalRoundedOnceAndTheRowsEndAtXmaxWhenTheStepsReac
         std::size_t rows;
     };
     const Case cases[] = {
-        {-10, 10, "1", 1, 0, 21},           {-10, 10, "0,1", 1, 1, 201},
-        {-10, 10, "0,3", 3, 1, 67},         {0, 1, "0,001", 1, 3, 1001},
-        {-3, 3, "1,5", 15, 1, 5},           {-5, 5, "0,0025", 25, 4, 4001},
-        {-1, 1, "5", 5, 0, 1},              {-7, 4, "0,7", 7, 1, 16},
-        {-2, 2, "1e-1", 1, 1, 41},          {-1000, 1000, "0,2", 2, 1, 10001},
+        {-10, 10, "1", 1, 0, 21},
+        {-10, 10, "0,1", 1, 1, 201},
+        {-10, 10, "0,3", 3, 1, 67},
+        {0, 1, "0,001", 1, 3, 1001},
+        {-3, 3, "1,5", 15, 1, 5},
+        {-5, 5, "0,0025", 25, 4, 4001},
+        {-1, 1, "5", 5, 0, 1},
+        {-7, 4, "0,7", 7, 1, 16},
+        {-2, 2, "1e-1", 1, 1, 41},
+        {-1000, 1000, "0,2", 2, 1, 10001},
         {0, 3, "0,123456789", 123456789, 9, 25},
     };
     for (const Case& c : cases) {
@@ -86,8 +91,7 @@ TEST(ValueTable, EachXIsItsDecimalRoundedOnceAndTheRowsEndAtXmaxWhenTheStepsReac
             const std::optional<long double> expected = readFloat(decimal, ".");
             ASSERT_TRUE(expected.has_value()) << decimal;
             ASSERT_TRUE(sameBits(rows[i].x.value(), *expected))
-                << "row " << i << ": " << writeFloat(rows[i].x.value(), ".") << " for "
-                << decimal;
+                << "row " << i << ": " << writeFloat(rows[i].x.value(), ".") << " for " << decimal;
         }
         EXPECT_LE(rows.back().x, Ext(c.xmax));
     }
@@ -115,30 +119,37 @@ TEST(ValueTable, YIsTheCurveFunctionsValueAndAFailureIsNoNumber) {
     Polynomial7 steep;
     steep.c[0] = Ext::fromRaw(1e4930L);
     const Case cases[] = {
-        {"parabola", Polynomial5{{0, 0, 0, 1, 0, 0}}, "0,5",
+        {"parabola",
+         Polynomial5{{0, 0, 0, 1, 0, 0}},
+         "0,5",
          {"4", "2,25", "1", "0,25", "0", "0,25", "1", "2,25", "4"}},
-        {"root of -x: undefined right of 0", Root{Ext(-1)}, "1", {"0", "0", "0", "nicht definiert",
-                                                                  "nicht definiert"}},
-        {"x^7 beyond the range", steep, "1",
+        {"root of -x: undefined right of 0",
+         Root{Ext(-1)},
+         "1",
+         {"0", "0", "0", "nicht definiert", "nicht definiert"}},
+        {"x^7 beyond the range",
+         steep,
+         "1",
          {"nicht definiert", "nicht definiert", "-1E4930", "0", "1E4930", "nicht definiert",
           "nicht definiert"}},
-        {"sine, outside the picture as it is", Sine{Ext(50), Ext(1)}, "1",
+        {"sine, outside the picture as it is",
+         Sine{Ext(50), Ext(1)},
+         "1",
          {"-45,4648713412841", "-42,0735492403948", "0", "42,0735492403948", "45,4648713412841"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::int32_t half = static_cast<std::int32_t>(c.y.size() / 2);
-        const DrawnCurve curve = curveOn(c.function, std::holds_alternative<Polynomial5>(c.function)
-                                                         ? -2
-                                                         : -half,
-                                         std::holds_alternative<Polynomial5>(c.function) ? 2 : half);
+        const DrawnCurve curve =
+            curveOn(c.function, std::holds_alternative<Polynomial5>(c.function) ? -2 : -half,
+                    std::holds_alternative<Polynomial5>(c.function) ? 2 : half);
         const std::vector<TableRow> rows = rowsOf(curve, c.step);
         ASSERT_EQ(rows.size(), c.y.size());
         for (std::size_t i = 0; i < rows.size(); ++i) {
             EXPECT_EQ(yText(rows[i], ","), c.y[i]) << "x = " << xText(rows[i], ",");
             if (rows[i].y) {
-                const Ext direct = std::visit([&](const auto& f) { return f(rows[i].x); },
-                                              c.function);
+                const Ext direct =
+                    std::visit([&](const auto& f) { return f(rows[i].x); }, c.function);
                 EXPECT_TRUE(sameBits(rows[i].y->value(), direct.value()));
             }
         }
@@ -211,10 +222,8 @@ TEST(ValueTable, TheStepNamedInTheRefusalGivesTheLargestTableFromXminToXmax) {
 
 TEST(ValueTable, TextsForTheClipboardAndTheSpreadsheetFileByteForByte) {
     const std::vector<TableRow> rows = {
-        {Ext::fromRaw(-0.5L), Ext::fromRaw(0.25L)},
-        {Ext(0), std::nullopt},
-        {Ext::fromRaw(1.5L), Ext::fromRaw(-2.25L)},
-        {Ext(2), Ext::fromRaw(1e-5L)},
+        {Ext::fromRaw(-0.5L), Ext::fromRaw(0.25L)}, {Ext(0), std::nullopt},
+        {Ext::fromRaw(1.5L), Ext::fromRaw(-2.25L)}, {Ext(2), Ext::fromRaw(1e-5L)},
         {Ext::fromRaw(1e-3L), Ext::fromRaw(1e20L)},
     };
     struct Case {
@@ -222,15 +231,11 @@ TEST(ValueTable, TextsForTheClipboardAndTheSpreadsheetFileByteForByte) {
         std::string tab, tabX, tabY, csv;
     };
     const Case cases[] = {
-        {",",
-         "x\ty\n-0,5\t0,25\n0\tnicht definiert\n1,5\t-2,25\n2\t1E-5\n0,001\t1E20\n",
-         "-0,5\n0\n1,5\n2\n0,001\n",
-         "0,25\nnicht definiert\n-2,25\n1E-5\n1E20\n",
+        {",", "x\ty\n-0,5\t0,25\n0\tnicht definiert\n1,5\t-2,25\n2\t1E-5\n0,001\t1E20\n",
+         "-0,5\n0\n1,5\n2\n0,001\n", "0,25\nnicht definiert\n-2,25\n1E-5\n1E20\n",
          "x;y\r\n-0,5;0,25\r\n0;nicht definiert\r\n1,5;-2,25\r\n2;1E-5\r\n0,001;1E20\r\n"},
-        {".",
-         "x\ty\n-0.5\t0.25\n0\tnicht definiert\n1.5\t-2.25\n2\t1E-5\n0.001\t1E20\n",
-         "-0.5\n0\n1.5\n2\n0.001\n",
-         "0.25\nnicht definiert\n-2.25\n1E-5\n1E20\n",
+        {".", "x\ty\n-0.5\t0.25\n0\tnicht definiert\n1.5\t-2.25\n2\t1E-5\n0.001\t1E20\n",
+         "-0.5\n0\n1.5\n2\n0.001\n", "0.25\nnicht definiert\n-2.25\n1E-5\n1E20\n",
          "x;y\r\n-0.5;0.25\r\n0;nicht definiert\r\n1.5;-2.25\r\n2;1E-5\r\n0.001;1E20\r\n"},
     };
     for (const Case& c : cases) {
