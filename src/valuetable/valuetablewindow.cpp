@@ -129,6 +129,8 @@ ValueTableWindow::ValueTableWindow(QWidget& owner, toolkit::PaintBox& drawing,
     view_->setAccessibleName(text(texts::kTableName));
     view_->setModel(model_);
     view_->verticalHeader()->hide();
+    view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view_->verticalHeader()->setDefaultSectionSize(view_->fontMetrics().height() + 6);
     view_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     view_->setWordWrap(false);
     copyButton_->setObjectName(QStringLiteral("Kopieren"));
