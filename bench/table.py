@@ -67,13 +67,28 @@ def engine_target(name, seconds, clear):
         return within(1.0 if name.split("/", 1)[1] in PLAIN_CURVES else 1.5, seconds, clear)
     if name.startswith("helperGrid/"):
         return "≤ 1 s", seconds <= 1.0
+    if name in VALUE_TABLE_LIMITS:
+        limit = VALUE_TABLE_LIMITS[name]
+        return f"< {duration(limit)}", seconds < limit
     return "—", None
+
+
+# The value table at its cap of 10001 rows: computed, and copied as text.
+VALUE_TABLE_LIMITS = {"valueTable/rows10001": 20e-3, "valueTable/tabText10001": 100e-3}
 
 
 WINDOW_FACTORS = {"spinEditStep": 5, "barArrowStep": 2.5, "berechnenClick": 2.5}
 
 
+# A case with the value table open, read against the same case without it:
+# the table may add at most one bare clear.
+WITH_TABLE = {"spinEditStepWithTable": "spinEditStep"}
+
+
 def window_target(name, seconds, clear):
+    if name in WITH_TABLE:
+        added = seconds - window_cases[WITH_TABLE[name]]
+        return f"adds ≤ 1× clear to {WITH_TABLE[name]} (adds {added / clear:.2f})", added <= clear
     if name in WINDOW_FACTORS:
         return within(WINDOW_FACTORS[name], seconds, clear)
     return "< 1 ms", seconds < 1e-3
@@ -84,6 +99,7 @@ context = None
 for file, program, target in (("engine.json", "kurvato_bench", engine_target),
                               ("windows.json", "kurvato_window_bench", window_target)):
     context, cases = medians(os.path.join(results, file))
+    window_cases = cases
     clears = [seconds for name, seconds in cases.items() if CLEAR.match(name)]
     if not clears:
         sys.exit(f"bench/run: {program} ran no bare clear")
