@@ -11,7 +11,14 @@ namespace valuetable {
 TableModel::TableModel(std::string separator, QObject* parent)
     : QAbstractTableModel(parent), separator_(std::move(separator)) {}
 
+// A drawing that keeps the number of rows changes their values alone: the
+// views repaint them, without the reset that rebuilds their layout.
 void TableModel::setRows(std::vector<plot::TableRow> rows) {
+    if (rows.size() == rows_.size()) {
+        rows_ = std::move(rows);
+        if (!rows_.empty()) emit dataChanged(index(0, 0), index(rowCount() - 1, 1));
+        return;
+    }
     beginResetModel();
     rows_ = std::move(rows);
     endResetModel();
