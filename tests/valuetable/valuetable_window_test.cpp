@@ -271,6 +271,10 @@ TEST_F(ValueTableTest, CellsTellAssistiveTechnologyTheirColumnAndValue) {
                 cell->tableCellInterface()->columnHeaderCells();
             ASSERT_EQ(headers.size(), 1);
             EXPECT_EQ(headers[0]->text(QAccessible::Name), column == 0 ? u"x" : u"y");
+            // Qt 6.4 makes a header cell afresh for each call and keeps no
+            // record of it: the caller owns it, and only the record deletes it.
+            QAccessible::deleteAccessibleInterface(
+                QAccessible::registerAccessibleInterface(headers[0]));
         }
     }
 }
