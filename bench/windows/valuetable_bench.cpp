@@ -5,6 +5,7 @@
 // run: the table may add at most one bare clear to it.
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -22,8 +23,17 @@ void spinEditStepWithTable(benchmark::State& state) {
     MainProgram->spx2->setText(QStringLiteral("1"));
     MainProgram->spx->setText(QStringLiteral("1"));
     MainProgram->spa->setText(QStringLiteral("1"));
-    auto* table = MainProgram->findChild<valuetable::ValueTableWindow*>();
-    table->open();
+    // The command of the drawing's menu, as Ctrl+T triggers it.
+    if (auto* command = MainProgram->findChild<QAction*>(QStringLiteral("Wertetabelle")))
+        command->trigger();
+    valuetable::ValueTableWindow* table = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* found = qobject_cast<valuetable::ValueTableWindow*>(window)) table = found;
+    }
+    if (!table) {
+        state.SkipWithError("no value table window");
+        return;
+    }
     QCoreApplication::processEvents();
     if (table->model().rowCount() != 21) state.SkipWithError("the table does not show 21 rows");
     bool up = true;

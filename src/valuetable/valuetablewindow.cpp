@@ -18,7 +18,9 @@
 #include <QStandardPaths>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
+#include <memory>
 #include <variant>
 #include <vector>
 
@@ -29,6 +31,7 @@
 #include "plot/valuetable.h"
 #include "plot/valuetabletexts.h"
 #include "toolkit/form.h"
+#include "toolkit/lineedit.h"
 #include "toolkit/paintbox.h"
 #include "toolkit/text.h"
 #include "valuetable/tablemodel.h"
@@ -103,14 +106,23 @@ QString refusalText(plot::StepRefusal refusal, const plot::DrawnCurve& curve,
         .arg(text(plot::writeFloat(plot::smallestStep(curve.state).value(), separator)));
 }
 
+class TableKeeper : public QObject {
+public:
+    explicit TableKeeper(QObject& owner) : QObject(&owner) {
+        setObjectName(QStringLiteral("WertetabelleHalter"));
+    }
+    std::unique_ptr<ValueTableWindow> window;
+};
+
 }  // namespace
 
 ValueTableWindow::ValueTableWindow(QWidget& owner, toolkit::PaintBox& drawing,
                                    ShownCurve shownCurve)
-    : QWidget(&owner, Qt::Window),
+    : QWidget(nullptr, Qt::Window),
+      owner_(owner),
       shownCurve_(std::move(shownCurve)),
       separator_(toolkit::decimalSeparator()),
-      step_(new QLineEdit(text(plot::writeInteger(1)), this)),
+      step_(new toolkit::LineEdit(text(plot::writeInteger(1)), this)),
       status_(new QLabel(this)),
       view_(new CellView(*this, this)),
       model_(new TableModel(separator_, this)),
@@ -170,7 +182,10 @@ void ValueTableWindow::open() {
     activateWindow();
 }
 
+// Before the window is mapped, so that a window manager keeps it above its owner.
 void ValueTableWindow::showEvent(QShowEvent* event) {
+    if (windowHandle() && owner_.windowHandle())
+        windowHandle()->setTransientParent(owner_.windowHandle());
     refresh();
     QWidget::showEvent(event);
 }
@@ -239,15 +254,22 @@ void ValueTableWindow::saveCsv() {
         graphexport::tellNotSaved(*this, texts::kNotSaved, *path, *failure);
 }
 
-ValueTableWindow& attachValueTable(QWidget& owner, graphexport::GraphCommands& commands,
-                                   toolkit::PaintBox& drawing,
-                                   ValueTableWindow::ShownCurve shownCurve) {
-    auto* window = new ValueTableWindow(owner, drawing, std::move(shownCurve));
+void attachValueTable(QWidget& owner, graphexport::GraphCommands& commands,
+                      toolkit::PaintBox& drawing, ValueTableWindow::ShownCurve shownCurve) {
     commands.contextMenu().addSeparator();
     QAction& command = commands.addCommand("Wertetabelle", text(texts::kCommand),
                                            QKeySequence(Qt::CTRL | Qt::Key_T));
-    QObject::connect(&command, &QAction::triggered, window, &ValueTableWindow::open);
-    return *window;
+    // Made when first asked for, so that the program starts with its windows
+    // alone; owned by a plain object among the owner's children, so that the
+    // owner's widgets stay the ones of its own layout.
+    auto* keeper = new TableKeeper(owner);
+    QObject::connect(&command, &QAction::triggered, keeper,
+                     [keeper, &owner, &drawing, shownCurve = std::move(shownCurve)] {
+                         if (!keeper->window)
+                             keeper->window =
+                                 std::make_unique<ValueTableWindow>(owner, drawing, shownCurve);
+                         keeper->window->open();
+                     });
 }
 
 }  // namespace valuetable

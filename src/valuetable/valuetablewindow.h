@@ -64,6 +64,7 @@ private:
     void refresh();
     void say(const QString& text);
 
+    QWidget& owner_;
     ShownCurve shownCurve_;
     std::string separator_;
     QLineEdit* step_;
@@ -77,9 +78,8 @@ private:
 };
 
 /// Adds the command "Wertetabelle" with Ctrl+T to the drawing's menu; the
-/// window is made at once, hidden, and owned by `owner`.
-ValueTableWindow& attachValueTable(QWidget& owner, graphexport::GraphCommands& commands,
-                                   toolkit::PaintBox& drawing,
-                                   ValueTableWindow::ShownCurve shownCurve);
+/// window is made at its first opening and deleted with `owner`.
+void attachValueTable(QWidget& owner, graphexport::GraphCommands& commands,
+                      toolkit::PaintBox& drawing, ValueTableWindow::ShownCurve shownCurve);
 
 }  // namespace valuetable

@@ -17,6 +17,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 #include <functional>
 #include <string>
 
@@ -45,14 +46,24 @@ class ValueTableTest : public ExportTest {
 protected:
     void SetUp() override {
         ExportTest::SetUp();
-        table = w->findChild<valuetable::ValueTableWindow*>(QStringLiteral("Wertetabelle"));
-        ASSERT_NE(table, nullptr);
+        table = shownTable();
+    }
+
+    // The table's window; nothing before it was first opened.
+    static valuetable::ValueTableWindow* shownTable() {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->objectName() == QStringLiteral("Wertetabelle"))
+                return qobject_cast<valuetable::ValueTableWindow*>(window);
+        }
+        return nullptr;
     }
 
     // Ctrl+T in the main window; the table window in front.
     void openTable() {
         ASSERT_TRUE(windowtest::showActive(*w));
         QTest::keyClick(w, Qt::Key_T, Qt::ControlModifier);
+        table = shownTable();
+        ASSERT_NE(table, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(table));
     }
 
@@ -82,11 +93,12 @@ protected:
 };
 
 TEST_F(ValueTableTest, OpensByItsKeyBesideTheMainWindowAndModeless) {
-    EXPECT_FALSE(table->isVisible());
-    openTable();
+    EXPECT_EQ(table, nullptr) << "made before it was asked for";
+    ASSERT_NO_FATAL_FAILURE(openTable());
     EXPECT_EQ(table->windowTitle(), QStringLiteral("Wertetabelle"));
     EXPECT_TRUE(table->isWindow());
-    EXPECT_EQ(table->parentWidget(), w);
+    ASSERT_NE(table->windowHandle(), nullptr);
+    EXPECT_EQ(table->windowHandle()->transientParent(), w->windowHandle());
     EXPECT_EQ(table->windowModality(), Qt::NonModal);
     EXPECT_EQ(status(), QString::fromUtf8("Es ist keine Kurve gezeichnet."));
     EXPECT_EQ(rows(), 0);
@@ -97,6 +109,15 @@ TEST_F(ValueTableTest, OpensByItsKeyBesideTheMainWindowAndModeless) {
     settle();
     EXPECT_EQ(rows(), 21);
     table->close();
+    // Not under a modal window.
+    windowtest::ModalWatch watch([this](QWidget& modal) {
+        QTest::keyClick(&modal, Qt::Key_T, Qt::ControlModifier);
+        QTest::qWait(20);
+        EXPECT_FALSE(table->isVisible()) << "opened under a modal window";
+    });
+    w->Info1Click();
+    EXPECT_EQ(watch.seen(), 1);
+    EXPECT_FALSE(table->isVisible());
     // From a function dialog as well.
     ASSERT_TRUE(windowtest::showActive(*anderefunktionen));
     QTest::keyClick(anderefunktionen, Qt::Key_T, Qt::ControlModifier);
@@ -104,7 +125,7 @@ TEST_F(ValueTableTest, OpensByItsKeyBesideTheMainWindowAndModeless) {
 }
 
 TEST_F(ValueTableTest, FollowsEveryDrawingWhileOpen) {
-    openTable();
+    ASSERT_NO_FATAL_FAILURE(openTable());
     struct Step {
         const char* name;
         std::function<void()> run;
@@ -166,7 +187,7 @@ TEST_F(ValueTableTest, FollowsEveryDrawingWhileOpen) {
 }
 
 TEST_F(ValueTableTest, ARefusedStepSaysWhyAndShowsNoRows) {
-    openTable();
+    ASSERT_NO_FATAL_FAILURE(openTable());
     QTest::keyClick(w->spx2->editor(), Qt::Key_Up);
     settle();
     struct Case {
@@ -196,7 +217,7 @@ TEST_F(ValueTableTest, ARefusedStepSaysWhyAndShowsNoRows) {
 
 TEST_F(ValueTableTest, CopyGivesTheSelectionOrTheWholeTableAsTabSeparatedText) {
     drawParabolaOnTwo();
-    openTable();
+    ASSERT_NO_FATAL_FAILURE(openTable());
     step().setText(local("0.5"));
     struct Case {
         const char* name;
@@ -253,7 +274,7 @@ TEST_F(ValueTableTest, CopyGivesTheSelectionOrTheWholeTableAsTabSeparatedText) {
 
 TEST_F(ValueTableTest, CellsTellAssistiveTechnologyTheirColumnAndValue) {
     drawParabolaOnTwo();
-    openTable();
+    ASSERT_NO_FATAL_FAILURE(openTable());
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&view());
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->text(QAccessible::Name), QStringLiteral("Werte der Kurve"));
@@ -281,7 +302,7 @@ TEST_F(ValueTableTest, CellsTellAssistiveTechnologyTheirColumnAndValue) {
 
 TEST_F(ValueTableTest, SavesTheCsvAndAFailedSaveLeavesEverythingAsItWas) {
     drawParabolaOnTwo();
-    openTable();
+    ASSERT_NO_FATAL_FAILURE(openTable());
     step().setText(local("0.5"));
     QString asked;
     QString answer;
