@@ -34,6 +34,7 @@
 namespace {
 
 using exporttest::ExportTest;
+using exporttest::FileSizeLimit;
 using exporttest::MessageWatch;
 using exporttest::snapshot;
 
@@ -334,7 +335,8 @@ TEST_F(ValueTableTest, SavesTheCsvAndAFailedSaveLeavesEverythingAsItWas) {
     struct Case {
         const char* name;
         QString path;
-        QString reason;
+        QString reason;  // the system's words may follow it
+        std::optional<rlim_t> sizeLimit = std::nullopt;
     };
     const Case cases[] = {
         {"no such folder", at.filePath(QStringLiteral("fehlt/Tabelle.csv")),
@@ -343,18 +345,31 @@ TEST_F(ValueTableTest, SavesTheCsvAndAFailedSaveLeavesEverythingAsItWas) {
          QString::fromUtf8("Die vorhandene Datei ist schreibgeschützt.")},
         {"a folder of that name", at.filePath(QStringLiteral("Pictures")),
          QString::fromUtf8("Unter diesem Namen gibt es schon einen Ordner.")},
+        {"stopped part-way, as on a full disk", at.filePath(QStringLiteral("voll.csv")),
+         QString::fromUtf8(
+             "Die Datei ließ sich nicht vollständig schreiben.\nMeldung des Systems: "),
+         16},
+        {"stopped part-way over an old file", at.filePath(QStringLiteral("Tabelle.csv")),
+         QString::fromUtf8(
+             "Die Datei ließ sich nicht vollständig schreiben.\nMeldung des Systems: "),
+         16},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto before = snapshot(home.path());
         answer = c.path;
         MessageWatch messages;
-        save->click();
+        {
+            std::optional<FileSizeLimit> limit;
+            if (c.sizeLimit) limit.emplace(*c.sizeLimit);
+            save->click();
+        }
         QTest::qWait(30);
         ASSERT_EQ(messages.texts.size(), 1);
-        EXPECT_EQ(messages.texts[0],
-                  QString::fromUtf8("Die Wertetabelle wurde nicht gespeichert.\n\nDatei: ") +
-                      QDir::toNativeSeparators(c.path) + u'\n' + c.reason);
+        EXPECT_TRUE(messages.texts[0].startsWith(
+            QString::fromUtf8("Die Wertetabelle wurde nicht gespeichert.\n\nDatei: ") +
+            QDir::toNativeSeparators(c.path) + u'\n' + c.reason))
+            << messages.texts[0].toStdString();
         EXPECT_EQ(snapshot(home.path()), before);
     }
 }
