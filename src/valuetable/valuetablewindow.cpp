@@ -118,7 +118,7 @@ public:
 
 ValueTableWindow::ValueTableWindow(QWidget& owner, toolkit::PaintBox& drawing,
                                    ShownCurve shownCurve)
-    : QWidget(nullptr, Qt::Window),
+    : QWidget(nullptr, Qt::Dialog),
       owner_(owner),
       shownCurve_(std::move(shownCurve)),
       separator_(toolkit::decimalSeparator()),
@@ -182,7 +182,8 @@ void ValueTableWindow::open() {
     activateWindow();
 }
 
-// Before the window is mapped, so that a window manager keeps it above its owner.
+// Before the window is mapped, so that a window manager keeps it above its
+// owner: X names the owner of a dialog-type window only.
 void ValueTableWindow::showEvent(QShowEvent* event) {
     if (windowHandle() && owner_.windowHandle())
         windowHandle()->setTransientParent(owner_.windowHandle());
