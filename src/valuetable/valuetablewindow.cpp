@@ -191,8 +191,15 @@ void ValueTableWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
 }
 
-void ValueTableWindow::say(const QString& words) {
+// The line above the table is also the table's description, which a screen
+// reader gives on entering it, so that it says which curve the numbers are of.
+void ValueTableWindow::describe(const QString& words) {
     status_->setText(words);
+    view_->setAccessibleDescription(words);
+}
+
+void ValueTableWindow::say(const QString& words) {
+    describe(words);
     model_->setRows({});
     copyButton_->setEnabled(false);
     saveButton_->setEnabled(false);
@@ -210,10 +217,10 @@ void ValueTableWindow::refresh() {
     auto rows = plot::tableRows(*curve, std::get<plot::Ext>(step));
     if (const auto* refused = std::get_if<plot::StepRefusal>(&rows))
         return say(refusalText(*refused, *curve, separator_));
-    status_->setText(text(texts::kShows)
-                         .arg(text(plot::curveText(curve->function, separator_)))
-                         .arg(curve->state.xmin)
-                         .arg(curve->state.xmax));
+    describe(text(texts::kShows)
+                 .arg(text(plot::curveText(curve->function, separator_)))
+                 .arg(curve->state.xmin)
+                 .arg(curve->state.xmax));
     model_->setRows(std::move(std::get<std::vector<plot::TableRow>>(rows)));
     copyButton_->setEnabled(true);
     saveButton_->setEnabled(true);

@@ -62,6 +62,8 @@ protected:
 
 private:
     void refresh();
+    void describe(const QString& text);
+    /// Why there is no table: no rows, nothing to copy or save.
     void say(const QString& text);
 
     QWidget& owner_;

@@ -276,10 +276,13 @@ TEST_F(ValueTableTest, CopyGivesTheSelectionOrTheWholeTableAsTabSeparatedText) {
 TEST_F(ValueTableTest, CellsTellAssistiveTechnologyTheirColumnAndValue) {
     drawParabolaOnTwo();
     ASSERT_NO_FATAL_FAILURE(openTable());
-    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&view());
-    ASSERT_NE(table, nullptr);
-    EXPECT_EQ(table->text(QAccessible::Name), QStringLiteral("Werte der Kurve"));
-    QAccessibleTableInterface* cells = table->tableInterface();
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&view());
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("Werte der Kurve"));
+    EXPECT_EQ(
+        accessible->text(QAccessible::Description),
+        QString::fromUtf8("f(x) = 0*x^5 + 0*x^4 + 0*x^3 + 1*x^2 + 0*x + 0*a für x von -2 bis 2"));
+    QAccessibleTableInterface* cells = accessible->tableInterface();
     ASSERT_NE(cells, nullptr);
     EXPECT_EQ(cells->rowCount(), 5);
     EXPECT_EQ(cells->columnCount(), 2);
