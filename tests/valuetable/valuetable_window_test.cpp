@@ -7,8 +7,10 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -375,6 +377,41 @@ TEST_F(ValueTableTest, SavesTheCsvAndAFailedSaveLeavesEverythingAsItWas) {
             << messages.texts[0].toStdString();
         EXPECT_EQ(snapshot(home.path()), before);
     }
+}
+
+TEST_F(ValueTableTest, QtsFileDialogOffersCsvAndAddsItsSuffix) {
+    drawParabolaOnTwo();
+    ASSERT_NO_FATAL_FAILURE(openTable());
+    const QDir at(home.path());
+    struct Seen {
+        QString title, folder, name;
+        QStringList filters;
+    } seen;
+    windowtest::ModalWatch watch([&](QWidget& modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(&modal);
+        ASSERT_NE(dialog, nullptr);
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        seen = {dialog->windowTitle(), dialog->directory().absolutePath(), name->text(),
+                dialog->nameFilters()};
+        name->setText(at.filePath(QStringLiteral("Parabel")));
+        dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))
+            ->button(QDialogButtonBox::Save)
+            ->click();
+    });
+    MessageWatch messages;
+    table->findChild<QPushButton*>(QStringLiteral("CsvSpeichern"))->click();
+    EXPECT_EQ(watch.seen(), 1);
+    EXPECT_EQ(seen.title, QStringLiteral("Wertetabelle als CSV speichern"));
+    EXPECT_EQ(seen.folder, home.path());
+    EXPECT_EQ(seen.name, QStringLiteral("Kurvato-Wertetabelle.csv"));
+    EXPECT_EQ(seen.filters, QStringList{QStringLiteral("CSV-Datei (*.csv)")});
+    EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(u' ').toStdString();
+    // The chosen file and nothing else: no settings, no temporary file.
+    EXPECT_EQ(filesAtHome(), QStringList{QStringLiteral("Parabel.csv")});
+    QFile saved(at.filePath(QStringLiteral("Parabel.csv")));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), local("x;y\r\n-2;4\r\n-1;1\r\n0;0\r\n1;1\r\n2;4\r\n").toUtf8());
 }
 
 }  // namespace
