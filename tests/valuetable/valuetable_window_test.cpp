@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
@@ -97,6 +98,11 @@ protected:
 
 TEST_F(ValueTableTest, OpensByItsKeyBesideTheMainWindowAndModeless) {
     EXPECT_EQ(table, nullptr) << "made before it was asked for";
+    auto* command = w->findChild<QAction*>(QStringLiteral("Wertetabelle"));
+    ASSERT_NE(command, nullptr);
+    EXPECT_EQ(command->text(), QString::fromUtf8("&Wertetabelle …"));
+    EXPECT_EQ(command->shortcut(), QKeySequence(QStringLiteral("Ctrl+T")));
+    EXPECT_TRUE(commands->contextMenu().actions().contains(command));
     ASSERT_NO_FATAL_FAILURE(openTable());
     EXPECT_EQ(table->windowTitle(), QStringLiteral("Wertetabelle"));
     EXPECT_TRUE(table->isWindow());
