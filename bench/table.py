@@ -81,14 +81,19 @@ WINDOW_FACTORS = {"spinEditStep": 5, "barArrowStep": 2.5, "berechnenClick": 2.5}
 
 
 # A case with the value table open, read against the same case without it:
-# the table may add at most one bare clear.
-WITH_TABLE = {"spinEditStepWithTable": "spinEditStep"}
+# the table may add at most one bare clear to the step (None: no target, the
+# whole step with the table's update and repaint, shown for what it adds).
+WITH_TABLE = {"spinEditStepWithTable": ("spinEditStep", 1.0),
+              "spinEditStepWholeWindowWithTable": ("spinEditStepWholeWindow", None)}
 
 
 def window_target(name, seconds, clear):
     if name in WITH_TABLE:
-        added = seconds - window_cases[WITH_TABLE[name]]
-        return f"adds ≤ 1× clear to {WITH_TABLE[name]} (adds {added / clear:.2f})", added <= clear
+        twin, factor = WITH_TABLE[name]
+        added = (seconds - window_cases[twin]) / clear
+        if factor is None:
+            return f"adds {added:.2f}× clear to {twin}", None
+        return f"adds ≤ {factor:g}× clear to {twin} (adds {added:.2f})", added <= factor
     if name in WINDOW_FACTORS:
         return within(WINDOW_FACTORS[name], seconds, clear)
     return "< 1 ms", seconds < 1e-3

@@ -171,8 +171,21 @@ ValueTableWindow::ValueTableWindow(QWidget& owner, toolkit::PaintBox& drawing,
     connect(copyButton_, &QPushButton::clicked, this, &ValueTableWindow::copy);
     connect(saveButton_, &QPushButton::clicked, this, &ValueTableWindow::saveCsv);
     connect(step_, &QLineEdit::textChanged, this, &ValueTableWindow::refresh);
+    // The drawing is on the screen when it says it changed; the table follows
+    // once the event loop is back again, after the events already waiting
+    // (the repaint of what else the step changed in its window), so that the
+    // step's picture comes no later for the table being open. Steps that come
+    // faster than that share one update.
     connect(&drawing, &toolkit::PaintBox::changed, this, [this] {
-        if (isVisible()) refresh();
+        if (!isVisible() || refreshPending_) return;
+        refreshPending_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                refreshPending_ = false;
+                refresh();
+            },
+            Qt::QueuedConnection);
     });
 }
 

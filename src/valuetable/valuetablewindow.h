@@ -77,6 +77,7 @@ private:
     QPushButton* saveButton_;
     FileChoice fileChoice_;
     QString folder_;
+    bool refreshPending_ = false;
 };
 
 /// Adds the command "Wertetabelle" with Ctrl+T to the drawing's menu; the
