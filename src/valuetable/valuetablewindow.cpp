@@ -136,7 +136,10 @@ ValueTableWindow::ValueTableWindow(QWidget& owner, toolkit::PaintBox& drawing,
     step_->setObjectName(QStringLiteral("Schrittweite"));
     status_->setObjectName(QStringLiteral("Tabellenstand"));
     status_->setWordWrap(true);
-    status_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    // Plain and not selectable: a label that lets its text be selected keeps a
+    // whole text document, laid out anew for each new text, which comes with
+    // every step of the drawing.
+    status_->setTextFormat(Qt::PlainText);
     view_->setObjectName(QStringLiteral("Tabelle"));
     view_->setAccessibleName(text(texts::kTableName));
     view_->setModel(model_);
