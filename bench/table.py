@@ -73,13 +73,33 @@ def engine_target(name, seconds, clear):
         return "< 20 ms", seconds < 20e-3
     if name == "soundStep":
         return "< 2 ms", seconds < 2e-3
+    if name in VALUE_TABLE_LIMITS:
+        limit = VALUE_TABLE_LIMITS[name]
+        return f"< {duration(limit)}", seconds < limit
     return "—", None
+
+
+# The value table at its cap of 10001 rows: computed, and copied as text.
+VALUE_TABLE_LIMITS = {"valueTable/rows10001": 20e-3, "valueTable/tabText10001": 100e-3}
 
 
 WINDOW_FACTORS = {"spinEditStep": 5, "barArrowStep": 2.5, "berechnenClick": 2.5}
 
 
+# A case with the value table open, read against the same case without it:
+# the table may add at most one bare clear to the step (None: no target, the
+# whole step with the table's update and repaint, shown for what it adds).
+WITH_TABLE = {"spinEditStepWithTable": ("spinEditStep", 1.0),
+              "spinEditStepWholeWindowWithTable": ("spinEditStepWholeWindow", None)}
+
+
 def window_target(name, seconds, clear):
+    if name in WITH_TABLE:
+        twin, factor = WITH_TABLE[name]
+        added = (seconds - window_cases[twin]) / clear
+        if factor is None:
+            return f"adds {added:.2f}× clear to {twin}", None
+        return f"adds ≤ {factor:g}× clear to {twin} (adds {added:.2f})", added <= factor
     if name in WINDOW_FACTORS:
         return within(WINDOW_FACTORS[name], seconds, clear)
     if name == "exploreStep":
@@ -92,6 +112,7 @@ context = None
 for file, program, target in (("engine.json", "kurvato_bench", engine_target),
                               ("windows.json", "kurvato_window_bench", window_target)):
     context, cases = medians(os.path.join(results, file))
+    window_cases = cases
     clears = [seconds for name, seconds in cases.items() if CLEAR.match(name)]
     if not clears:
         sys.exit(f"bench/run: {program} ran no bare clear")

@@ -12,9 +12,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 #include "plot/coupling.h"
 #include "plot/numbertext.h"
+#include "plot/valuetable.h"
 
 namespace fuzz {
 
@@ -158,6 +161,67 @@ inline Violation writeAndBarRoundTrip(std::string_view input) {
     }
     if (std::isinf(in.value)) return std::nullopt;
     return writtenReadsBack(in.value, in.separator);
+}
+
+// A value table's input: xmin and xmax from the first eight bytes (little
+// endian), the step's text with a decimal comma after them.
+struct TableInput {
+    std::int32_t xmin = 0;
+    std::int32_t xmax = 0;
+    std::string_view step;
+};
+
+inline TableInput decodeTableInput(std::string_view input) {
+    TableInput decoded;
+    std::uint32_t bounds[2] = {0, 0};
+    for (std::size_t i = 0; i < 8 && i < input.size(); ++i)
+        bounds[i / 4] |= std::uint32_t{static_cast<unsigned char>(input[i])} << (8 * (i % 4));
+    decoded.xmin = static_cast<std::int32_t>(bounds[0]);
+    decoded.xmax = static_cast<std::int32_t>(bounds[1]);
+    decoded.step = input.size() > 8 ? input.substr(8) : std::string_view();
+    return decoded;
+}
+
+// The table of y = x from any bounds at any step: never more than the cap,
+// from xmin up in steps to the last x that xmax allows, each y its x; a refusal
+// for too many rows only where the range holds that many steps.
+inline Violation valueTableRows(std::string_view input) {
+    const TableInput in = decodeTableInput(input);
+    const auto read = plot::readStep(in.step, ",");
+    if (!std::holds_alternative<plot::Ext>(read)) return std::nullopt;
+    const long double step = std::get<plot::Ext>(read).value();
+    plot::DrawnCurve curve{plot::Polynomial5{{0, 0, 0, 0, 1, 0}}, {}};
+    curve.state.xmin = in.xmin;
+    curve.state.xmax = in.xmax;
+    const std::string where = std::to_string(in.xmin) + " … " + std::to_string(in.xmax) + " at " +
+                              printable(in.step) + ": ";
+    const long double width = static_cast<long double>(in.xmax) - in.xmin;
+    const auto result = plot::tableRows(curve, std::get<plot::Ext>(read));
+    if (const auto* refused = std::get_if<plot::StepRefusal>(&result)) {
+        if (*refused != plot::StepRefusal::TooManyRows) return where + "refused, not for its rows";
+        if (width / step < plot::kMaxTableRows * (1 - 1e-15L))
+            return where + "refused as too many rows";
+        return std::nullopt;
+    }
+    const auto& rows = std::get<std::vector<plot::TableRow>>(result);
+    if (rows.size() > plot::kMaxTableRows) return where + "more rows than the cap";
+    if (in.xmax < in.xmin) {
+        if (rows.empty()) return std::nullopt;
+        return where + "rows for an empty range";
+    }
+    if (rows.empty() || rows.front().x.value() != in.xmin) return where + "does not start at xmin";
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const plot::TableRow& row = rows[i];
+        if (!row.y || row.y->value() != row.x.value())
+            return where + "y is not x in row " + std::to_string(i);
+        if (i > 0 && !(rows[i - 1].x < row.x))
+            return where + "x does not grow at row " + std::to_string(i);
+    }
+    const long double last = rows.back().x.value();
+    if (last > in.xmax) return where + "ends beyond xmax at " + printable(last);
+    if ((in.xmax - last) / step >= 1 + 1e-15L)
+        return where + "ends a whole step before xmax at " + printable(last);
+    return std::nullopt;
 }
 
 }  // namespace fuzz

@@ -11,6 +11,7 @@
 #include "graphexplore/graphexplorer.h"
 #include "graphexport/graphcommands.h"
 #include "toolkit/form.h"
+#include "valuetable/valuetablewindow.h"
 
 #include <initializer_list>
 
@@ -49,6 +50,8 @@ void createWindows() {
         {*MainProgram, *MainProgram->ksystem, *MainProgram->Laposition,
          [] { return MainProgram->shownCurve(); }},
         commands);
+    valuetable::attachValueTable(*MainProgram, commands, *MainProgram->ksystem,
+                                 [] { return MainProgram->shownCurve(); });
 }
 
 void destroyWindows() {

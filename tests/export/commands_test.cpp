@@ -74,7 +74,11 @@ TEST_F(ExportTest, ContextMenuOffersTheThreeCommandsWithTheirKeys) {
     QMenu* menu = openMenu();
     ASSERT_NE(menu, nullptr);
     const QList<QAction*> actions = menu->actions();
+    // The three come first; the additions beside them follow after a separator.
     ASSERT_GE(actions.size(), 3);
+    if (actions.size() > 3) {
+        EXPECT_TRUE(actions[3]->isSeparator());
+    }
     EXPECT_EQ(actions[0]->text(), QString::fromUtf8("Grafik &kopieren"));
     EXPECT_EQ(actions[1]->text(), QString::fromUtf8("Grafik &speichern unter …"));
     EXPECT_EQ(actions[2]->text(), QString::fromUtf8("Grafik &drucken …"));

@@ -34,6 +34,7 @@ TEST(FuzzProperties, HoldOverTheSeedCorpora) {
         {"parse_integer", fuzz::integerRoundTrip},
         {"read_float", fuzz::floatRoundTrip},
         {"write_float", fuzz::writeAndBarRoundTrip},
+        {"value_table", fuzz::valueTableRows},
     };
     for (const Target& target : targets) {
         const std::vector<std::filesystem::path> files = seedFiles(target.name);

@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The value table's window: x and y of the curve the drawing shows, at a step
+// the user sets, following every drawing while it is open; copied as
+// tab-separated text, saved as CSV. Opened by the drawing's context menu and
+// Ctrl+T, beside the main window and modeless.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+
+namespace graphexport {
+class GraphCommands;
+}
+
+namespace plot {
+struct DrawnCurve;
+}
+
+namespace toolkit {
+class PaintBox;
+}
+
+namespace valuetable {
+
+class TableModel;
+
+class ValueTableWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    /// The curve the drawing shows now, nothing when it shows none.
+    using ShownCurve = std::function<const plot::DrawnCurve*()>;
+    /// Asks where to save, given a suggestion; nothing when cancelled.
+    using FileChoice =
+        std::function<std::optional<QString>(QWidget& parent, const QString& suggestion)>;
+
+    /// A window of its own that stays above `owner`, which it follows.
+    ValueTableWindow(QWidget& owner, toolkit::PaintBox& drawing, ShownCurve shownCurve);
+
+    /// Shows the window in front, with the table of what the drawing shows now.
+    void open();
+    /// Puts the selected cells on the clipboard, or the whole table with its header.
+    void copy();
+    /// Asks for a file and writes the table as CSV; says in a box what failed.
+    void saveCsv();
+
+    const TableModel& model() const { return *model_; }
+    /// Replaces Qt's file dialog, where a test names the file itself.
+    void setFileChoice(FileChoice choice) { fileChoice_ = std::move(choice); }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void refresh();
+    void describe(const QString& text);
+    /// Why there is no table: no rows, nothing to copy or save.
+    void say(const QString& text);
+
+    QWidget& owner_;
+    ShownCurve shownCurve_;
+    std::string separator_;
+    QLineEdit* step_;
+    QLabel* status_;
+    QTableView* view_;
+    TableModel* model_;
+    QPushButton* copyButton_;
+    QPushButton* saveButton_;
+    FileChoice fileChoice_;
+    QString folder_;
+    bool refreshPending_ = false;
+};
+
+/// Adds the command "Wertetabelle" with Ctrl+T to the drawing's menu; the
+/// window is made at its first opening and deleted with `owner`.
+void attachValueTable(QWidget& owner, graphexport::GraphCommands& commands,
+                      toolkit::PaintBox& drawing, ValueTableWindow::ShownCurve shownCurve);
+
+}  // namespace valuetable
