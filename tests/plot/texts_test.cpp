@@ -14,6 +14,7 @@
 #include "graphexport/vectortexts.h"
 #include "plot/exploretexts.h"
 #include "plot/messages.h"
+#include "plot/valuetabletexts.h"
 #include "soundout/soundtexts.h"
 
 namespace {
@@ -25,6 +26,7 @@ namespace soundtexts = soundout::texts;
 namespace desktop = desktoptexts;
 
 namespace exploring = graphexplore::texts;
+namespace valuetable = plot::tabletexts;
 
 struct PinnedText {
     std::string_view name;
@@ -185,6 +187,27 @@ constexpr PinnedText kPinnedTexts[] = {
     PIN(exploring, kLeft, R"(Erkunden beendet.)"),
     PIN(exploring, kNoSound, R"(%1 Erkunden geht ohne Ton weiter.)"),
     PIN(exploring, kSweepLength, R"(Durchlauf in %1 Sekunden.)"),
+    // The value table.
+    PIN(valuetable, kTitle, R"(Wertetabelle)"),
+    PIN(valuetable, kCommand, R"(&Wertetabelle …)"),
+    PIN(valuetable, kX, R"(x)"),
+    PIN(valuetable, kY, R"(y)"),
+    PIN(valuetable, kUndefined, R"(nicht definiert)"),
+    PIN(valuetable, kStepLabel, R"(&Schrittweite:)"),
+    PIN(valuetable, kCopy, R"(&Kopieren)"),
+    PIN(valuetable, kSaveCsv, R"(Als &CSV speichern …)"),
+    PIN(valuetable, kTableName, R"(Werte der Kurve)"),
+    PIN(valuetable, kShows, R"(f(x) = %1 für x von %2 bis %3)"),
+    PIN(valuetable, kNoCurve, R"(Es ist keine Kurve gezeichnet.)"),
+    PIN(valuetable, kStepUnreadable,
+        R"(Die Schrittweite ist keine Zahl. Bitte eine Zahl größer als 0 eingeben.)"),
+    PIN(valuetable, kStepNotPositive, R"(Die Schrittweite muss größer als 0 sein.)"),
+    PIN(valuetable, kStepTooSmall,
+        R"(Bei dieser Schrittweite hätte die Tabelle mehr als %1 Zeilen. Bitte eine Schrittweite von mindestens %2 wählen.)"),
+    PIN(valuetable, kSaveTitle, R"(Wertetabelle als CSV speichern)"),
+    PIN(valuetable, kDefaultFileName, R"(Kurvato-Wertetabelle.csv)"),
+    PIN(valuetable, kCsvFilter, R"(CSV-Datei (*.csv))"),
+    PIN(valuetable, kNotSaved, R"(Die Wertetabelle wurde nicht gespeichert.)"),
 };
 
 #undef PIN
