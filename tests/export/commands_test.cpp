@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <iterator>
 #include <vector>
 
 #include "Unit1.h"
@@ -66,25 +67,38 @@ QStringList modalsOpenedDuring(const QWidget* current, const std::function<void(
     return opened;
 }
 
-// Further commands beside the graph may follow these three.
-TEST_F(ExportTest, ContextMenuOffersTheThreeCommandsWithTheirKeys) {
+// The drawing's whole menu as the program builds it: copy, save and print, then
+// each addition beside them after a separator of its own. An empty text is a
+// separator.
+TEST_F(ExportTest, ContextMenuOffersEveryCommandWithItsKey) {
+    struct Entry {
+        const char* text;
+        const char* key;
+    };
+    const Entry expected[] = {
+        {"Grafik &kopieren", "Ctrl+Shift+C"},
+        {"Grafik &speichern unter …", "Ctrl+S"},
+        {"Grafik &drucken …", "Ctrl+P"},
+        {"", ""},
+        {"Grafik &erkunden", "Ctrl+Shift+E"},
+        {"Ton als &WAV speichern …", ""},
+        {"", ""},
+        {"&Wertetabelle …", "Ctrl+T"},
+    };
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(100, 100),
                             w->ksystem->mapToGlobal(QPoint(100, 100)));
     QApplication::sendEvent(w->ksystem, &event);
     QMenu* menu = openMenu();
     ASSERT_NE(menu, nullptr);
     const QList<QAction*> actions = menu->actions();
-    // The three come first; the additions beside them follow after a separator.
-    ASSERT_GE(actions.size(), 3);
-    if (actions.size() > 3) {
-        EXPECT_TRUE(actions[3]->isSeparator());
+    ASSERT_EQ(actions.size(), static_cast<qsizetype>(std::size(expected)));
+    for (qsizetype i = 0; i < actions.size(); ++i) {
+        const Entry& entry = expected[i];
+        SCOPED_TRACE(entry.text);
+        EXPECT_EQ(actions[i]->isSeparator(), *entry.text == '\0');
+        EXPECT_EQ(actions[i]->text(), QString::fromUtf8(entry.text));
+        EXPECT_EQ(actions[i]->shortcut(), QKeySequence(QString::fromUtf8(entry.key)));
     }
-    EXPECT_EQ(actions[0]->text(), QString::fromUtf8("Grafik &kopieren"));
-    EXPECT_EQ(actions[1]->text(), QString::fromUtf8("Grafik &speichern unter …"));
-    EXPECT_EQ(actions[2]->text(), QString::fromUtf8("Grafik &drucken …"));
-    EXPECT_EQ(actions[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
-    EXPECT_EQ(actions[1]->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
-    EXPECT_EQ(actions[2]->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
     EXPECT_EQ(menu->font(), w->font());
     menu->close();
 }
