@@ -32,8 +32,8 @@ inline constexpr int kStreamPlayback = 1;
 inline constexpr std::uint32_t kServerChooses = 0xFFFFFFFFu;
 
 using NewFn = Simple* (*)(const char* server, const char* name, int direction, const char* device,
-                          const char* streamName, const SampleSpec* spec, const void* channelMap,
-                          const BufferAttr* attr, int* error);
+                          const char* streamName, const SampleSpec* sampleFormat,
+                          const void* channelMap, const BufferAttr* attr, int* error);
 using WriteFn = int (*)(Simple* s, const void* data, std::size_t bytes, int* error);
 using DrainFn = int (*)(Simple* s, int* error);
 using FlushFn = int (*)(Simple* s, int* error);

@@ -86,13 +86,13 @@ OutputFactory pulseOutput(std::string library) {
             client = QCoreApplication::applicationName().toStdString()]() -> Opened {
         const std::optional<PulseApi> api = load(library);
         if (!api) return {nullptr, QString::fromUtf8(texts::kNoLibrary), true};
-        const pulse::SampleSpec spec{pulse::kSampleS16LE, plot::sound::kSampleRate, 2};
+        const pulse::SampleSpec sampleFormat{pulse::kSampleS16LE, plot::sound::kSampleRate, 2};
         const pulse::BufferAttr attr{pulse::kServerChooses, kQueuedBytes, pulse::kServerChooses,
                                      pulse::kServerChooses, pulse::kServerChooses};
         int error = 0;
         const std::string stream(texts::kStreamName);
         pulse::Simple* s = api->open(nullptr, client.c_str(), pulse::kStreamPlayback, nullptr,
-                                     stream.c_str(), &spec, nullptr, &attr, &error);
+                                     stream.c_str(), &sampleFormat, nullptr, &attr, &error);
         if (!s) return {nullptr, withServerWords(texts::kNoServer, *api, error), false};
         return {std::make_unique<PulseOutput>(*api, s), QString(), false};
     };
