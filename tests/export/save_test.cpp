@@ -123,24 +123,45 @@ TEST_F(ExportTest, AFailedSaveLeavesEverythingAsItWasAndSaysWhy) {
                                       QFileDevice::ReadOwner | QFileDevice::ReadGroup));
     ASSERT_TRUE(writeAtHome(QStringLiteral("Notizen")));
     ASSERT_TRUE(folder.mkdir(QStringLiteral("Ordner.png")));
+    ASSERT_TRUE(writeAtHome(QStringLiteral("alt.svg"), "<svg>the earlier drawing</svg>"));
+    ASSERT_TRUE(writeAtHome(QStringLiteral("gesperrt.svg"), "<svg>read-only</svg>"));
+    ASSERT_TRUE(QFile::setPermissions(folder.filePath(QStringLiteral("gesperrt.svg")),
+                                      QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    ASSERT_TRUE(folder.mkdir(QStringLiteral("Ordner.svg")));
 
+    using graphexport::GraphFormat;
     struct Case {
         const char* name;
+        GraphFormat format;
         int factor;
         std::optional<rlim_t> sizeLimit;
         const char* reason;
     };
+    // The vector drawing goes out with the bounds in its margin, the most it writes.
     const Case cases[] = {
-        {"Ordner.png", 1, std::nullopt, "Unter diesem Namen gibt es schon einen Ordner."},
-        {"gesperrt.png", 1, std::nullopt, "Die vorhandene Datei ist schreibgeschützt."},
-        {"Notizen/graph.png", 1, std::nullopt, "Den Ordner für diese Datei gibt es nicht."},
-        {"fehlt/graph.png", 1, std::nullopt, "Den Ordner für diese Datei gibt es nicht."},
-        {"alt.png", 4, rlim_t{64}, "Die Datei ließ sich nicht vollständig schreiben."},
+        {"Ordner.png", GraphFormat::Png, 1, std::nullopt,
+         "Unter diesem Namen gibt es schon einen Ordner."},
+        {"gesperrt.png", GraphFormat::Png, 1, std::nullopt,
+         "Die vorhandene Datei ist schreibgeschützt."},
+        {"Notizen/graph.png", GraphFormat::Png, 1, std::nullopt,
+         "Den Ordner für diese Datei gibt es nicht."},
+        {"fehlt/graph.png", GraphFormat::Png, 1, std::nullopt,
+         "Den Ordner für diese Datei gibt es nicht."},
+        {"alt.png", GraphFormat::Png, 4, rlim_t{64},
+         "Die Datei ließ sich nicht vollständig schreiben."},
+        {"Ordner.svg", GraphFormat::Svg, 1, std::nullopt,
+         "Unter diesem Namen gibt es schon einen Ordner."},
+        {"gesperrt.svg", GraphFormat::Svg, 1, std::nullopt,
+         "Die vorhandene Datei ist schreibgeschützt."},
+        {"fehlt/graph.svg", GraphFormat::Svg, 1, std::nullopt,
+         "Den Ordner für diese Datei gibt es nicht."},
+        {"alt.svg", GraphFormat::Svg, 1, rlim_t{64},
+         "Die Datei ließ sich nicht vollständig schreiben."},
     };
     for (const Case& c : cases) {
         const QString path = folder.filePath(QString::fromUtf8(c.name));
         commands->setFileChoice([&](QWidget&, const graphexport::SaveChoice&) {
-            return graphexport::SaveChoice{path, c.factor};
+            return graphexport::SaveChoice{path, c.factor, c.format, c.format == GraphFormat::Svg};
         });
         const QMap<QString, QByteArray> before = snapshot(folder.path());
         MessageWatch messages;

@@ -227,48 +227,6 @@ TEST_F(ExportTest, SavedPngWithBoundsKeepsTheSurfaceExactInsideItsMargin) {
     }
 }
 
-TEST_F(ExportTest, AFailedSvgSaveLeavesEverythingAsItWasAndSaysWhy) {
-    drawParabolaWithHelperPoints();
-    const QDir folder(home.path());
-    ASSERT_TRUE(writeAtHome(QStringLiteral("alt.svg"), "<svg>the earlier drawing</svg>"));
-    ASSERT_TRUE(writeAtHome(QStringLiteral("gesperrt.svg"), "<svg>read-only</svg>"));
-    ASSERT_TRUE(QFile::setPermissions(folder.filePath(QStringLiteral("gesperrt.svg")),
-                                      QFileDevice::ReadOwner | QFileDevice::ReadGroup));
-    ASSERT_TRUE(folder.mkdir(QStringLiteral("Ordner.svg")));
-    struct Case {
-        const char* name;
-        std::optional<rlim_t> sizeLimit;
-        const char* reason;
-    };
-    const Case cases[] = {
-        {"Ordner.svg", std::nullopt, "Unter diesem Namen gibt es schon einen Ordner."},
-        {"gesperrt.svg", std::nullopt, "Die vorhandene Datei ist schreibgeschützt."},
-        {"fehlt/graph.svg", std::nullopt, "Den Ordner für diese Datei gibt es nicht."},
-        {"alt.svg", rlim_t{64}, "Die Datei ließ sich nicht vollständig schreiben."},
-    };
-    for (const Case& c : cases) {
-        const QString path = folder.filePath(QString::fromUtf8(c.name));
-        commands->setFileChoice([&](QWidget&, const graphexport::SaveChoice&) {
-            return graphexport::SaveChoice{path, 1, graphexport::GraphFormat::Svg, true};
-        });
-        const QMap<QString, QByteArray> before = snapshot(folder.path());
-        MessageWatch messages;
-        {
-            std::optional<FileSizeLimit> limit;
-            ASSERT_TRUE(windowtest::showActive(*w));
-            if (c.sizeLimit) limit.emplace(*c.sizeLimit);
-            QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
-        }
-        QTest::qWait(20);
-        EXPECT_EQ(snapshot(folder.path()), before) << c.name;
-        ASSERT_EQ(messages.texts.size(), 1) << c.name;
-        EXPECT_TRUE(messages.texts.first().startsWith(
-            QString::fromUtf8("Die Grafik wurde nicht gespeichert.\n\nDatei: ") + path + u'\n' +
-            QString::fromUtf8(c.reason)))
-            << messages.texts.first().toStdString();
-    }
-}
-
 struct Word {
     QString text;
     double left, top, right, bottom;
