@@ -11,12 +11,15 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
 #include <QMap>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -114,6 +117,28 @@ private:
     rlimit old_{};
     void (*oldSignal_)(int) = nullptr;
 };
+
+/// Ctrl+S in `window`; `answer` gets the save dialog it opens, which it may fill
+/// in and then save (`pressSave`) or cancel.
+inline void answerSaveDialog(QWidget& window, const std::function<void(QFileDialog&)>& answer) {
+    windowtest::ModalWatch watch([&](QWidget& modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(&modal);
+        ASSERT_NE(dialog, nullptr);
+        answer(*dialog);
+    });
+    // A closed modal window leaves no window active on this platform, where a
+    // desktop would activate its parent again.
+    EXPECT_TRUE(windowtest::showActive(window));
+    QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(watch.seen(), 1);
+}
+
+/// The save dialog's own "Speichern" button.
+inline void pressSave(QFileDialog& dialog) {
+    dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))
+        ->button(QDialogButtonBox::Save)
+        ->click();
+}
 
 class ExportTest : public windowtest::WindowSetTest {
 protected:

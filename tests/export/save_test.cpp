@@ -39,33 +39,24 @@ struct DialogSeen {
 // under `path` (or cancels where there is none).
 DialogSeen saveThroughTheDialog(QWidget& window, int factor, const std::optional<QString>& path) {
     DialogSeen seen;
-    windowtest::ModalWatch watch([&](QWidget& modal) {
-        auto* dialog = qobject_cast<QFileDialog*>(&modal);
-        ASSERT_NE(dialog, nullptr);
-        auto* sizes = dialog->findChild<QComboBox*>(QStringLiteral("sizes"));
-        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    exporttest::answerSaveDialog(window, [&](QFileDialog& dialog) {
+        auto* sizes = dialog.findChild<QComboBox*>(QStringLiteral("sizes"));
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         ASSERT_NE(sizes, nullptr);
         ASSERT_NE(name, nullptr);
         EXPECT_TRUE(sizes->isVisible());
-        seen.folder = dialog->directory().absolutePath();
+        seen.folder = dialog.directory().absolutePath();
         seen.fileName = name->text();
         for (int i = 0; i < sizes->count(); ++i) seen.sizes.append(sizes->itemText(i));
         seen.size = sizes->currentData().toInt();
         if (!path) {
-            dialog->reject();
+            dialog.reject();
             return;
         }
         sizes->setCurrentIndex(sizes->findData(factor));
         name->setText(*path);
-        dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))
-            ->button(QDialogButtonBox::Save)
-            ->click();
+        exporttest::pressSave(dialog);
     });
-    // A closed modal window leaves no window active on this platform, where a
-    // desktop would activate its parent again.
-    EXPECT_TRUE(windowtest::showActive(window));
-    QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
-    EXPECT_EQ(watch.seen(), 1);
     return seen;
 }
 

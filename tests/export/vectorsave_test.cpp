@@ -48,13 +48,11 @@ struct Offered {
 // second), sets the bounds box and saves under `path`.
 Offered saveAs(QWidget& window, bool svg, bool bounds, const QString& path) {
     Offered offered;
-    windowtest::ModalWatch watch([&](QWidget& modal) {
-        auto* dialog = qobject_cast<QFileDialog*>(&modal);
-        ASSERT_NE(dialog, nullptr);
-        auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
-        auto* sizes = dialog->findChild<QComboBox*>(QStringLiteral("sizes"));
-        auto* box = dialog->findChild<QCheckBox*>(QStringLiteral("bounds"));
-        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    exporttest::answerSaveDialog(window, [&](QFileDialog& dialog) {
+        auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        auto* sizes = dialog.findChild<QComboBox*>(QStringLiteral("sizes"));
+        auto* box = dialog.findChild<QCheckBox*>(QStringLiteral("bounds"));
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         ASSERT_TRUE(types && sizes && box && name);
         EXPECT_TRUE(box->isVisible());
         offered.bounds = box->isChecked();
@@ -63,13 +61,8 @@ Offered saveAs(QWidget& window, bool svg, bool bounds, const QString& path) {
         offered.sizesEnabled = sizes->isEnabled();
         box->setChecked(bounds);
         name->setText(path);
-        dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))
-            ->button(QDialogButtonBox::Save)
-            ->click();
+        exporttest::pressSave(dialog);
     });
-    EXPECT_TRUE(windowtest::showActive(window));
-    QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
-    EXPECT_EQ(watch.seen(), 1);
     return offered;
 }
 
