@@ -90,11 +90,16 @@ TEST_F(WaylandTest, ModalWindowIsTheMainWindowsChildAndOutlastsAMaximiseRequest)
             EXPECT_EQ(modal.windowHandle()->transientParent(), MainProgram->windowHandle());
             const QSize mainSize = MainProgram->frameGeometry().size();
             const QSize modalSize = modal.frameGeometry().size();
-            askToMaximise(*MainProgram);
+            // One request at a time, as a user's clicks on the title bars come: the
+            // modal window's own, then its owner's, which brings the modal window
+            // back above it.
             askToMaximise(modal);
             QTest::qWait(300);
-            MainProgram->update();
             modal.update();
+            EXPECT_TRUE(settles(modal, modalSize));
+            askToMaximise(*MainProgram);
+            QTest::qWait(300);
+            MainProgram->update();
             EXPECT_TRUE(settles(*MainProgram, mainSize));
             EXPECT_TRUE(settles(modal, modalSize));
             // Still the one window that takes input, and its owner's child.
