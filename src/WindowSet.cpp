@@ -10,6 +10,7 @@
 #include "Unit7.h"
 #include "graphexplore/graphexplorer.h"
 #include "graphexport/graphcommands.h"
+#include "tactile/tactilecommand.h"
 #include "toolkit/form.h"
 #include "valuetable/valuetablewindow.h"
 
@@ -52,6 +53,7 @@ void createWindows() {
         commands);
     valuetable::attachValueTable(*MainProgram, commands, *MainProgram->ksystem,
                                  [] { return MainProgram->shownCurve(); });
+    tactile::attachTactileCommand(*MainProgram, commands, [] { return MainProgram->shownCurve(); });
 }
 
 void destroyWindows() {
