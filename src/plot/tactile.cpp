@@ -248,8 +248,8 @@ private:
             if (!cells) return false;
             widest = std::max(widest, cells->size());
         }
-        const double left =
-            kMargin + cellsWidth(widest) + kTickLength / 2 + kAxisWidth / 2 + kClearance + 2 * kSlack;
+        const double left = kMargin + cellsWidth(widest) + kTickLength / 2 + kAxisWidth / 2 +
+                            kClearance + 2 * kSlack;
         const double right = kPageWidth - kMargin - kAxisOverhang;
         side_ = std::min(kLargestSide, right - left);
         area_ = {{left, kMargin + kAxisOverhang + kCellPitch}, {left + side_, 0}};
@@ -285,16 +285,17 @@ private:
         for (const Triangle& t : page_.arrowheads)
             for (const auto& [a, b] : {std::pair{t.a, t.b}, {t.b, t.c}, {t.c, t.a}})
                 obstacles_.push_back({{a, b}, 0.0, false});
-        // The names of the axes: x above its arrowhead's end, y right of its tip.
+        // The names of the axes: x above its arrowhead's end, y right of its tip,
+        // both as far from the axis as a tick at the window's edge reaches.
         const auto x = text("x");
         const auto y = text("y");
         if (!x || !y) return false;
         const double clear = kClearance + kSlack;
+        const double beside = kTickLength / 2 + kAxisWidth / 2;
         BrailleText xName{{*x}, {}};
         xName.origin = {xEnd - cellsWidth(x->size()) + kDotDiameter / 2,
-                        ay - kArrowHalfWidth - clear - cellHeight(*x) + kDotDiameter / 2};
-        BrailleText yName{
-            {*y}, {ax + kArrowHalfWidth + clear + kDotDiameter / 2, yEnd + kDotDiameter / 2}};
+                        ay - beside - clear - cellHeight(*x) + kDotDiameter / 2};
+        BrailleText yName{{*y}, {ax + beside + clear + kDotDiameter / 2, yEnd + kDotDiameter / 2}};
         for (BrailleText* name : {&xName, &yName})
             if (fits(*name, nullptr)) place(std::move(*name), nullptr);
         return true;
