@@ -194,6 +194,9 @@ protected:
             seen_ = label_.text();
             if (messages_.contains(seen_)) {
                 message_ = seen_;
+                // A screen reader keeps the names it has read until told they changed.
+                QAccessibleEvent renamed(this, QAccessible::NameChanged);
+                QAccessible::updateAccessibility(&renamed);
                 QAccessibleEvent shown(this, QAccessible::ObjectShow);
                 QAccessible::updateAccessibility(&shown);
             }
