@@ -7,9 +7,11 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeySequence>
+#include <QMenu>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QStringList>
+#include <algorithm>
 
 #include "graphexport/graphcommands.h"
 #include "graphexport/graphfile.h"
@@ -151,6 +153,16 @@ TactileCommand::TactileCommand(QWidget& window, graphexport::GraphCommands& comm
     setObjectName(QStringLiteral("TactileCommand"));
     QAction& action =
         commands.addCommand("TastbildSpeichern", text(texts::kCommand), QKeySequence());
+    // Beside the other ways out of the program, after printing: before the
+    // menu's first separator.
+    QMenu& menu = commands.contextMenu();
+    const QList<QAction*> entries = menu.actions();
+    const auto separator = std::find_if(entries.begin(), entries.end(),
+                                        [](const QAction* entry) { return entry->isSeparator(); });
+    if (separator != entries.end()) {
+        menu.removeAction(&action);
+        menu.insertAction(*separator, &action);
+    }
     connect(&action, &QAction::triggered, this, &TactileCommand::save);
 }
 

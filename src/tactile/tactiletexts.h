@@ -31,7 +31,7 @@ inline constexpr std::string_view kNotTranslated =
 inline constexpr std::string_view kPdfFailed = "Das PDF-Dokument ließ sich nicht erzeugen.";
 /// After a save whose key had to cut a name short; %1 the names, one a line.
 inline constexpr std::string_view kShortened =
-    "Das Tastbild wurde gespeichert. Im Schlüssel war nicht genug Platz für den ganzen "
+    "Das Tastbild wurde gespeichert. In der Legende war nicht genug Platz für den ganzen "
     "Namen; er endet dort mit drei Punkten:\n%1";
 
 }  // namespace tactile::texts
