@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QVariant>
 
+#include "toolkit/accessibletexts.h"
 #include "toolkit/spinedit.h"
 #include "toolkit/text.h"
 
@@ -176,16 +177,19 @@ private:
 };
 
 // The notification a label's message is told as: an object of its own beside
-// the label, so that the label stays what it is.
+// the label, so that the label stays what it is, with the message as the one
+// text inside it, which a screen reader also shows on the braille display.
 class MessageNotice : public QObject {
 public:
     MessageNotice(QLabel& label, const QStringList& messages)
-        : QObject(&label), label_(label), messages_(messages) {
+        : QObject(&label), label_(label), messages_(messages), text_(new QObject(this)) {
         setObjectName(QStringLiteral("Meldung"));
+        text_->setObjectName(QStringLiteral("Meldungstext"));
         label.installEventFilter(this);
     }
     const QString& message() const { return message_; }
     QLabel& label() const { return label_; }
+    QObject& text() const { return *text_; }
 
 protected:
     // A label tells no one of a new text, but paints it.
@@ -195,7 +199,7 @@ protected:
             if (messages_.contains(seen_)) {
                 message_ = seen_;
                 // A screen reader keeps the names it has read until told they changed.
-                QAccessibleEvent renamed(this, QAccessible::NameChanged);
+                QAccessibleEvent renamed(text_, QAccessible::NameChanged);
                 QAccessible::updateAccessibility(&renamed);
                 QAccessibleEvent shown(this, QAccessible::ObjectShow);
                 QAccessible::updateAccessibility(&shown);
@@ -207,6 +211,7 @@ protected:
 private:
     QLabel& label_;
     QStringList messages_;
+    QObject* text_;
     QString seen_;
     QString message_;
 };
@@ -218,15 +223,19 @@ public:
 
     QAccessible::Role role() const override { return QAccessible::Notification; }
     QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name ? notice_.message() : QString();
+        return t == QAccessible::Name ? fromUtf8(accessibletexts::kNoticeName) : QString();
     }
     QAccessible::State state() const override { return {}; }
     QAccessibleInterface* parent() const override {
         return QAccessible::queryAccessibleInterface(notice_.label().window());
     }
-    int childCount() const override { return 0; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override {
+        return index == 0 ? QAccessible::queryAccessibleInterface(&notice_.text()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child && child->object() == &notice_.text() ? 0 : -1;
+    }
     QRect rect() const override {
         const QLabel& label = notice_.label();
         return {label.mapToGlobal(QPoint(0, 0)), label.size()};
@@ -236,10 +245,33 @@ private:
     MessageNotice& notice_;
 };
 
+class NoticeTextAccessible : public QAccessibleObject {
+public:
+    explicit NoticeTextAccessible(MessageNotice& notice)
+        : QAccessibleObject(&notice.text()), notice_(notice) {}
+
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? notice_.message() : QString();
+    }
+    QAccessible::State state() const override { return {}; }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(&notice_);
+    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QRect rect() const override { return parent()->rect(); }
+
+private:
+    MessageNotice& notice_;
+};
+
 struct Exposed {
     SpinEdit* spin = nullptr;
     int divisor = 0;
     MessageNotice* notice = nullptr;
+    MessageNotice* noticeText = nullptr;
 };
 
 QHash<const QObject*, Exposed>& exposed() {
@@ -252,6 +284,7 @@ QAccessibleInterface* ourInterface(const QString&, QObject* object) {
     if (found == exposed().cend()) return nullptr;
     if (found->spin) return new SpinEditAccessible(*static_cast<QLineEdit*>(object), *found->spin);
     if (found->notice) return new NoticeAccessible(*found->notice);
+    if (found->noticeText) return new NoticeTextAccessible(*found->noticeText);
     return new ScaledBarAccessible(*static_cast<QScrollBar*>(object), found->divisor);
 }
 
@@ -267,9 +300,9 @@ void expose(QObject& object, const Exposed& how) {
     exposed().insert(&object, how);
     QObject::connect(&object, &QObject::destroyed, [key = &object] { exposed().remove(key); });
     QAccessibleInterface* before = QAccessible::queryAccessibleInterface(&object);
-    const bool ours = dynamic_cast<SpinEditAccessible*>(before) ||
-                      dynamic_cast<ScaledBarAccessible*>(before) ||
-                      dynamic_cast<NoticeAccessible*>(before);
+    const bool ours =
+        dynamic_cast<SpinEditAccessible*>(before) || dynamic_cast<ScaledBarAccessible*>(before) ||
+        dynamic_cast<NoticeAccessible*>(before) || dynamic_cast<NoticeTextAccessible*>(before);
     if (before && !ours) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(before));
 }
 
@@ -277,7 +310,7 @@ void expose(QObject& object, const Exposed& how) {
 
 void exposeSpinEdit(SpinEdit& spin) {
     QLineEdit& edit = *spin.editor();
-    expose(edit, {&spin, 0, nullptr});
+    expose(edit, {&spin, 0, nullptr, nullptr});
     QObject::connect(&spin, &SpinEdit::changed, &edit, [&spin, &edit] {
         QAccessibleValueChangeEvent changed(&edit, spin.value());
         QAccessible::updateAccessibility(&changed);
@@ -285,12 +318,13 @@ void exposeSpinEdit(SpinEdit& spin) {
 }
 
 void exposeScaledBar(QScrollBar& bar, int divisor) {
-    expose(bar, {nullptr, divisor, nullptr});
+    expose(bar, {nullptr, divisor, nullptr, nullptr});
 }
 
 void announceMessages(QLabel& label, const QStringList& messages) {
     auto* notice = new MessageNotice(label, messages);
-    expose(*notice, {nullptr, 0, notice});
+    expose(*notice, {nullptr, 0, notice, nullptr});
+    expose(notice->text(), {nullptr, 0, nullptr, notice});
 }
 
 }  // namespace toolkit

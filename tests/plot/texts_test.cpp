@@ -17,6 +17,7 @@
 #include "plot/valuetabletexts.h"
 #include "soundout/soundtexts.h"
 #include "tactile/tactiletexts.h"
+#include "toolkit/accessibletexts.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ namespace desktop = desktoptexts;
 namespace exploring = graphexplore::texts;
 namespace valuetable = plot::tabletexts;
 namespace tactiletexts = tactile::texts;
+namespace accessibletexts = toolkit::accessibletexts;
 
 struct PinnedText {
     std::string_view name;
@@ -210,6 +212,9 @@ constexpr PinnedText kPinnedTexts[] = {
     PIN(valuetable, kDefaultFileName, R"(Kurvato-Wertetabelle.csv)"),
     PIN(valuetable, kCsvFilter, R"(CSV-Datei (*.csv))"),
     PIN(valuetable, kNotSaved, R"(Die Wertetabelle wurde nicht gespeichert.)"),
+
+    // What the screen reader is told beyond Qt's own.
+    PIN(accessibletexts, kNoticeName, R"(Meldung)"),
 
     // The tactile page.
     PIN(tactiletexts, kCommand, R"(&Tastbild (PDF) speichern …)"),

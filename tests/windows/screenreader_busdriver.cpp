@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
     // A bound above the other: the next redraw says so, the focus in the spin edit.
     MainProgram->edxmin->setText(QStringLiteral("20"));
     QTest::keyClick(spin, Qt::Key_Down);
-    expect(QStringLiteral("showing|notification|") + bounds + u'|');
+    expect(QStringLiteral("showing|notification|Meldung|") + bounds);
     MainProgram->edxmin->setText(QStringLiteral("-10"));
 
     Tanderepolynome& dialog = *anderepolynome;
@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
     // An unreadable coefficient: said while the focus stays in the dialog.
     dialog.Edit1->setFocus();
     dialog.Edit1->setText(QStringLiteral("x"));
-    expect(QStringLiteral("showing|notification|") + function + u'|');
+    expect(QStringLiteral("showing|notification|Meldung|") + function);
 
     destroyWindows();
     return failures == 0 ? 0 : 1;

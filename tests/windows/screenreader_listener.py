@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Listens on the accessibility bus as a screen reader does and writes one line
 # for each focus, value change and object that starts showing:
-# "focus|role|name|value", "value|role|name|value", "showing|role|name|".
-# The value as the screen reader would read it from the object. Says "ready"
+# "focus|role|name|value", "value|role|name|value", "showing|role|name|texts".
+# The value as the screen reader would read it from the object; the texts the
+# names of what a showing object holds. Says "ready"
 # once it listens; ends after the number of seconds it is given.
 import sys
 
@@ -30,7 +31,10 @@ def heard(event):
     source = event.source
     if source is None:
         return
-    value = value_of(source) if kind != "showing" else ""
+    if kind == "showing":
+        value = " ".join(child.name or "" for child in source if child is not None)
+    else:
+        value = value_of(source)
     print("|".join([kind, source.getRoleName(), source.name or "", value]), flush=True)
 
 

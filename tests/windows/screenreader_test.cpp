@@ -2,7 +2,7 @@
 // What the screen reader is told of the spin edits, the degree-7 bars and the
 // main window's messages: the spin edit is a spin box whose value follows Up
 // and Down, a bar tells the number its edit shows, and a message that appears
-// becomes the name of the window's notification. The offscreen platform has no
+// becomes the text of the window's notification. The offscreen platform has no
 // bridge that passes events on; the events themselves are heard on the real
 // accessibility bus (tests/windows/on_accessibility_bus.sh).
 #include <QAccessible>
@@ -76,7 +76,7 @@ TEST_F(ScreenReader, ADegreeSevenBarTellsTheNumberItsEditShows) {
     EXPECT_DOUBLE_EQ(bar->valueInterface()->maximumValue().toDouble(), 50.0);
 }
 
-TEST_F(ScreenReader, AMessageThatAppearsBecomesTheNotificationsName) {
+TEST_F(ScreenReader, AMessageThatAppearsBecomesTheNotificationsText) {
     TMainProgram& w = *MainProgram;
     ASSERT_TRUE(windowtest::showActive(w));
     QObject* notice = w.Lafunktion->findChild<QObject*>(QStringLiteral("Meldung"));
@@ -91,18 +91,27 @@ TEST_F(ScreenReader, AMessageThatAppearsBecomesTheNotificationsName) {
     };
     const QString bounds = windowtest::utf8(plot::messages::kInvalidBounds);
     const QString function = windowtest::utf8(plot::messages::kInvalidFunction);
-    EXPECT_EQ(told->text(QAccessible::Name), QString());
+    // "Meldung", then the message as its one text, which a screen reader also
+    // shows on the braille display.
+    EXPECT_EQ(told->text(QAccessible::Name), QStringLiteral("Meldung"));
+    ASSERT_EQ(told->childCount(), 1);
+    QAccessibleInterface* message = told->child(0);
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->role(), QAccessible::StaticText);
+    EXPECT_EQ(message->parent(), told);
+    EXPECT_EQ(told->indexOfChild(message), 0);
+    EXPECT_EQ(message->text(QAccessible::Name), QString());
     // A bound above the other, then a redraw by the spin edit.
     w.edxmin->setText(QStringLiteral("20"));
     QTest::keyClick(w.spx2->editor(), Qt::Key_Up);
     settle();
     ASSERT_EQ(windowtest::lafunktion(), bounds);
-    EXPECT_EQ(told->text(QAccessible::Name), bounds);
+    EXPECT_EQ(message->text(QAccessible::Name), bounds);
     // An unreadable coefficient in the degree-7 dialog, whose focus is elsewhere.
     anderepolynome->Edit1->setText(QStringLiteral("x"));
     settle();
     ASSERT_EQ(windowtest::lafunktion(), function);
-    EXPECT_EQ(told->text(QAccessible::Name), function);
+    EXPECT_EQ(message->text(QAccessible::Name), function);
 }
 
 }  // namespace
