@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -111,8 +110,9 @@ TEST(TactilePage, EveryBrailleDotStandsThreeMillimetresClearOfEveryLine) {
                     for (const Segment& s : segments)
                         ASSERT_GE(toSegment(dot.centre, s.a, s.b) - s.width / 2 - dot.diameter / 2,
                                   kClearance - kEps)
-                            << c.name << ": dot at " << dot.centre.x << "," << dot.centre.y << ", line "
-                            << s.a.x << "," << s.a.y << " to " << s.b.x << "," << s.b.y;
+                            << c.name << ": dot at " << dot.centre.x << "," << dot.centre.y
+                            << ", line " << s.a.x << "," << s.a.y << " to " << s.b.x << ","
+                            << s.b.y;
                     for (const Disc& d : page.curveDots)
                         ASSERT_GE(distance(dot.centre, d.centre) - (dot.diameter + d.diameter) / 2,
                                   kClearance - kEps)
@@ -334,11 +334,14 @@ TEST(TactileSampling, PiecesBreakWhereTheCurveIsUndefined) {
 
 TEST(TactileSvg, OnlyBlackOnWhiteAndTheGreyPrintLine) {
     const std::string svg = svgOf(documentOf(cases()[8]));
-    const std::regex colour(R"((fill|stroke)="([^"]*)\")");
     std::set<std::string> colours;
-    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), colour);
-         it != std::sregex_iterator(); ++it)
-        colours.insert((*it)[2]);
+    for (const std::string attribute : {" fill=\"", " stroke=\""}) {
+        for (std::size_t at = svg.find(attribute); at != std::string::npos;
+             at = svg.find(attribute, at + 1)) {
+            const std::size_t start = at + attribute.size();
+            colours.insert(svg.substr(start, svg.find('"', start) - start));
+        }
+    }
     EXPECT_EQ(colours, (std::set<std::string>{"none", "#000", "#fff", "#b4b4b4"}));
     EXPECT_NE(svg.find("width=\"210mm\" height=\"297mm\""), std::string::npos);
     // Pages one below the other.
