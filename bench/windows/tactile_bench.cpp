@@ -37,8 +37,8 @@ void tactileSheet(benchmark::State& state, Write write) {
     for (auto _ : state) {
         std::vector<tt::Curve> curves;
         for (const plot::CurveFunction& f : sheet.functions)
-            curves.push_back(
-                {plot::curveText(f, ","), tt::Texture::Solid, tt::sampledPieces(f, sheet.window)});
+            curves.push_back({plot::curveText(f, ","), tt::textureOf(curves.size()),
+                              tt::sampledPieces(f, sheet.window)});
         const auto document =
             tt::layOut(curves, sheet.window, "Kurvato-Tastbild",
                        [&louis](std::string_view t) { return louis.translate(t); });

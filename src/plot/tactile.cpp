@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <tuple>
 #include <utility>
 
 namespace plot::tactile {
@@ -22,6 +23,11 @@ constexpr double kPrintSize = 3.0;
 /// Room kept free between placements computed to the clearance exactly, against rounding.
 constexpr double kSlack = 0.25;
 constexpr std::size_t kLongestPrintLine = 120;
+/// The most of a curve a label's white gap may take; a label that would take
+/// more is left out.
+constexpr double kLongestGap = 2 * kCellPitch;
+/// How far a label's dots keep from its axis: beyond its tick by the clearance.
+constexpr double kBeyondTick = kTickLength / 2 + kAxisWidth / 2 + kClearance + 2 * kSlack;
 
 constexpr char32_t kBlankCell = U'\u2800';
 
@@ -212,14 +218,18 @@ class Layout {
 public:
     Layout(const Window& bounds, const Braille& braille) : bounds_(bounds), braille_(braille) {}
 
-    std::optional<Page> page(const std::vector<const Curve*>& curves, std::size_t firstIndex,
+    std::optional<Page> page(const std::vector<const Curve*>& curves,
                              std::vector<std::string>& shortened, const std::string& printText) {
         page_ = Page{};
         obstacles_.clear();
+        ticked_.clear();
         if (!frame() || !axes() || !labelsOfX() || !labelsOfY()) return std::nullopt;
+        std::vector<std::vector<Polyline>> lines;
+        for (const Curve* curve : curves) lines.push_back(onPage(*curve));
+        yieldToCurves(lines);
         for (std::size_t i = 0; i < curves.size(); ++i)
-            addCurve(*curves[i], textureOf(firstIndex + i));
-        if (!key(curves, firstIndex, shortened)) return std::nullopt;
+            addCurve(std::move(lines[i]), curves[i]->texture);
+        if (!key(curves, shortened)) return std::nullopt;
         std::string line = printText;
         if (line.size() > kLongestPrintLine) line = utf8Prefix(line, kLongestPrintLine) + "…";
         page_.printLine = {line, {kMargin, kPageHeight - kMargin + kPrintSize}, kPrintSize};
@@ -315,7 +325,8 @@ private:
 
     // A label fits where its dots keep clear of every line and a cell from every
     // other label, and its tick clear of every other label, all on the page.
-    bool fits(const BrailleText& label, const Stroke* tick) const {
+    bool fits(const BrailleText& label, const Stroke* tick,
+              std::size_t self = std::numeric_limits<std::size_t>::max()) const {
         const Box box = boxOf(label);
         if (box.min.x < kMargin || box.max.x > kPageWidth - kMargin || box.min.y < kMargin)
             return false;
@@ -323,8 +334,9 @@ private:
             if (segmentToBox(line.points[0], line.points[1], box) <
                 kClearance + line.width / 2 + kSlack)
                 return false;
-        for (const BrailleText& other : page_.braille) {
-            const Box otherBox = boxOf(other);
+        for (std::size_t i = 0; i < page_.braille.size(); ++i) {
+            if (i == self) continue;
+            const Box otherBox = boxOf(page_.braille[i]);
             if (boxToBox(box, otherBox) < kLabelDistance + kSlack) return false;
             if (tick && segmentToBox(tick->points[0], tick->points[1], otherBox) <
                             kClearance + tick->width / 2 + kSlack)
@@ -336,6 +348,11 @@ private:
     void place(BrailleText label, const Stroke* tick) {
         if (tick) addObstacle(*tick);
         page_.braille.push_back(std::move(label));
+    }
+
+    void place(BrailleText label, BrailleText other, const Stroke& tick) {
+        ticked_.push_back({page_.braille.size(), page_.axes.size(), std::move(other)});
+        place(std::move(label), &tick);
     }
 
     // The labels of one axis at the multiples of the smallest 1-2-5 step whose
@@ -362,9 +379,13 @@ private:
                                       labelExtent == 0 ? cellsWidth(cells->size()) : labelExtent);
                 }
                 if (step * pagePerUnit < widest + kLabelDistance + kSlack) continue;
+                // Each label on its usual side of the axis, else on the other.
                 for (const double v : values) {
-                    auto [label, tick] = makeLabel(v, *text(numberText(v)));
-                    if (fits(label, &tick)) place(std::move(label), &tick);
+                    auto [label, other, tick] = makeLabel(v, *text(numberText(v)));
+                    if (fits(label, &tick))
+                        place(std::move(label), std::move(other), tick);
+                    else if (fits(other, &tick))
+                        place(std::move(other), std::move(label), tick);
                 }
                 return true;
             }
@@ -382,54 +403,105 @@ private:
                           const double px = pageX(v);
                           BrailleText label{{cells},
                                             {px - cellsWidth(cells.size()) / 2 + kDotDiameter / 2,
-                                             ay + kTickLength / 2 + kAxisWidth / 2 + kClearance +
-                                                 kSlack + kDotDiameter / 2}};
+                                             ay + kBeyondTick + kDotDiameter / 2}};
+                          BrailleText above = label;
+                          above.origin.y = ay - kBeyondTick - cellHeight(cells) + kDotDiameter / 2;
                           Stroke tick{{{px, ay - kTickLength / 2}, {px, ay + kTickLength / 2}},
                                       kAxisWidth,
                                       false};
-                          return std::pair{label, tick};
+                          return std::tuple{label, above, tick};
                       });
     }
 
     bool labelsOfY() {
         const double ax = pageX(axisValueX_);
-        return labels(bounds_.ymin, bounds_.ymax, axisValueY_,
-                      side_ / (static_cast<double>(bounds_.ymax) - bounds_.ymin),
-                      2 * kDotDistance + kDotDiameter, [&](double v, const std::u32string& cells) {
-                          const double py = pageY(v);
-                          const double width = cellsWidth(cells.size());
-                          BrailleText label{{cells},
-                                            {ax - kTickLength / 2 - kAxisWidth / 2 - kClearance -
-                                                 kSlack - width + kDotDiameter / 2,
-                                             py - kDotDistance}};
-                          Stroke tick{{{ax - kTickLength / 2, py}, {ax + kTickLength / 2, py}},
-                                      kAxisWidth,
-                                      false};
-                          return std::pair{label, tick};
-                      });
+        return labels(
+            bounds_.ymin, bounds_.ymax, axisValueY_,
+            side_ / (static_cast<double>(bounds_.ymax) - bounds_.ymin),
+            2 * kDotDistance + kDotDiameter, [&](double v, const std::u32string& cells) {
+                const double py = pageY(v);
+                const double width = cellsWidth(cells.size());
+                BrailleText label{{cells},
+                                  {ax - kBeyondTick - width + kDotDiameter / 2, py - kDotDistance}};
+                BrailleText right = label;
+                right.origin.x = ax + kBeyondTick + kDotDiameter / 2;
+                Stroke tick{
+                    {{ax - kTickLength / 2, py}, {ax + kTickLength / 2, py}}, kAxisWidth, false};
+                return std::tuple{label, right, tick};
+            });
     }
 
-    void addCurve(const Curve& curve, Texture texture) {
+    // The curve's pieces on the page, inside the window.
+    std::vector<Polyline> onPage(const Curve& curve) const {
         std::vector<Polyline> lines;
         for (const std::vector<GraphPoint>& piece : curve.pieces) {
             Polyline line;
             for (const GraphPoint& p : piece) line.push_back({pageX(p.x), pageY(p.y)});
             lines.push_back(std::move(line));
         }
-        lines = keptInside(lines, area_);
-        const double gap = kClearance + std::max(kCurveWidth, kTextureDotDiameter) / 2 + kSlack;
+        return keptInside(lines, area_);
+    }
+
+    static double gap() {
+        return kClearance + std::max(kCurveWidth, kTextureDotDiameter) / 2 + kSlack;
+    }
+
+    // The length of the curves a label's white gap would take.
+    double taken(const BrailleText& label, const std::vector<std::vector<Polyline>>& curves) const {
+        const Box around = boxOf(label).grown(gap());
+        double length = 0;
+        for (const std::vector<Polyline>& lines : curves)
+            for (const Polyline& line : lines)
+                for (std::size_t i = 1; i < line.size(); ++i)
+                    if (const auto part = insidePart(line[i - 1], line[i], around))
+                        length += (part->second - part->first) * distance(line[i - 1], line[i]);
+        return length;
+    }
+
+    // A label whose white gap would take a stretch of a curve moves to the
+    // other side of its axis where it takes less there, and is left out with
+    // its tick where it would still take more than a short stretch: the curve
+    // is what the page is for.
+    void yieldToCurves(const std::vector<std::vector<Polyline>>& curves) {
+        std::vector<bool> dropped(page_.braille.size(), false);
+        std::vector<bool> droppedTick(page_.axes.size(), false);
+        for (Ticked& t : ticked_) {
+            double here = taken(page_.braille[t.label], curves);
+            if (here == 0) continue;
+            const double there = taken(t.other, curves);
+            if (there < here && fits(t.other, nullptr, t.label)) {
+                std::swap(page_.braille[t.label], t.other);
+                here = there;
+            }
+            if (here > kLongestGap) dropped[t.label] = droppedTick[t.tick] = true;
+        }
+        eraseMarked(page_.braille, dropped);
+        eraseMarked(page_.axes, droppedTick);
+    }
+
+    template <class T>
+    static void eraseMarked(std::vector<T>& items, const std::vector<bool>& marked) {
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (marked[i]) continue;
+            if (kept != i) items[kept] = std::move(items[i]);
+            ++kept;
+        }
+        items.resize(kept);
+    }
+
+    void addCurve(std::vector<Polyline> lines, Texture texture) {
         for (const BrailleText& label : page_.braille)
-            lines = keptOutside(lines, boxOf(label).grown(gap));
+            lines = keptOutside(lines, boxOf(label).grown(gap()));
         addTextured(page_, lines, texture);
     }
 
     // One entry a curve: a sample of its texture, then its name in braille,
     // broken at blanks onto the lines the page has room for, an empty line
     // between entries.
-    bool key(const std::vector<const Curve*>& curves, std::size_t firstIndex,
-             std::vector<std::string>& shortened) {
-        const double top = area_.max.y + kTickLength / 2 + kAxisWidth / 2 + kClearance +
-                           2 * kDotDistance + kDotDiameter + kLabelDistance + kSlack;
+    bool key(const std::vector<const Curve*>& curves, std::vector<std::string>& shortened) {
+        const double top =
+            area_.max.y + kBeyondTick + 2 * kDotDistance + kDotDiameter + kLabelDistance + kSlack;
         const double bottom = kPageHeight - kMargin - kPrintSize - kClearance;
         const auto totalLines = static_cast<std::size_t>((bottom - top) / kLinePitch);
         const std::size_t entries = curves.size();
@@ -454,7 +526,7 @@ private:
             addTextured(
                 page_,
                 {{{kMargin + kCurveWidth / 2, sampleY}, {kMargin + kKeySampleLength, sampleY}}},
-                textureOf(firstIndex + i));
+                curves[i]->texture);
             const std::size_t used = lines.size();
             page_.braille.push_back({std::move(lines), {textX, y}});
             y += static_cast<double>(used + 1) * kLinePitch;
@@ -493,6 +565,14 @@ private:
     std::map<std::string, std::u32string> cache_;
     Page page_;
     std::vector<Stroke> obstacles_;
+    /// Each number label with its tick (indices into page_.braille and
+    /// page_.axes) and where it would stand on the other side of its axis.
+    struct Ticked {
+        std::size_t label;
+        std::size_t tick;
+        BrailleText other;
+    };
+    std::vector<Ticked> ticked_;
     Box area_;
     double side_ = 0;
     std::int32_t axisValueX_ = 0;
@@ -553,6 +633,7 @@ std::optional<Document> layOut(const std::vector<Curve>& curves, const Window& b
     Layout layout(bounds, braille);
     const std::size_t pages =
         std::max<std::size_t>(1, (curves.size() + kCurvesPerPage - 1) / kCurvesPerPage);
+    // In the order of the textures.
     static constexpr std::string_view kTextureNames[kCurvesPerPage] = {"durchgezogen",
                                                                        "gestrichelt", "gepunktet"};
     for (std::size_t p = 0; p < pages; ++p) {
@@ -564,9 +645,10 @@ std::optional<Document> layOut(const std::vector<Curve>& curves, const Window& b
              i < std::min(curves.size(), (p + 1) * kCurvesPerPage); ++i) {
             onPage.push_back(&curves[i]);
             print += std::string(i % kCurvesPerPage == 0 ? " – " : "; ") +
-                     std::string(kTextureNames[i % kCurvesPerPage]) + ": " + curves[i].name;
+                     std::string(kTextureNames[static_cast<std::size_t>(curves[i].texture)]) +
+                     ": " + curves[i].name;
         }
-        auto page = layout.page(onPage, p * kCurvesPerPage, document.shortened, print);
+        auto page = layout.page(onPage, document.shortened, print);
         if (!page) return std::nullopt;
         document.pages.push_back(std::move(*page));
     }

@@ -55,8 +55,9 @@ struct GraphPoint {
     double y = 0;
 };
 
-/// One curve to feel: its name for the key, its texture, and its sampled
-/// pieces, each a run of points where the curve is defined.
+/// One curve to feel: its name for the key, its texture (textureOf tells the
+/// caller one that differs from its page's others), and its sampled pieces,
+/// each a run of points where the curve is defined.
 struct Curve {
     std::string name;
     Texture texture = Texture::Solid;
@@ -128,8 +129,8 @@ using Braille = std::function<std::optional<std::u32string>(std::string_view tex
 std::optional<Document> layOut(const std::vector<Curve>& curves, const Window& bounds,
                                std::string_view title, const Braille& braille);
 
-/// The texture of the n-th curve: solid, dashed, dotted, and round again on
-/// the next page.
+/// The texture for the n-th curve of a document, so that the curves of a page
+/// differ: solid, dashed, dotted, and round again on the next page.
 Texture textureOf(std::size_t index);
 
 /// `function` sampled at `samples` + 1 evenly spaced x across `bounds`, broken

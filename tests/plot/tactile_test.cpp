@@ -76,8 +76,10 @@ std::vector<Case> cases() {
 
 Document documentOf(const Case& c) {
     std::vector<Curve> curves;
-    for (std::size_t i = 0; i < c.functions.size(); ++i)
+    for (std::size_t i = 0; i < c.functions.size(); ++i) {
         curves.push_back(curveOf(c.functions[i], c.window, "f" + std::to_string(i + 1)));
+        curves.back().texture = textureOf(i);
+    }
     const std::optional<Document> document = layOut(curves, c.window, "Titel", fullCells);
     EXPECT_TRUE(document) << c.name;
     return document.value_or(Document{});
@@ -208,9 +210,11 @@ TEST(TactilePage, ThreeCurvesAPageToldApartByTexture) {
     const Window w{-5, 5, -5, 5};
     for (const auto& count : counts) {
         std::vector<Curve> curves;
-        for (std::size_t i = 0; i < count.curves; ++i)
+        for (std::size_t i = 0; i < count.curves; ++i) {
             curves.push_back(
                 curveOf(poly(0, 0, static_cast<std::int32_t>(i) - 3), w, "k" + std::to_string(i)));
+            curves.back().texture = textureOf(i);
+        }
         const std::optional<Document> document = layOut(curves, w, "Titel", fullCells);
         ASSERT_TRUE(document);
         ASSERT_EQ(document->pages.size(), count.pages);
@@ -240,8 +244,13 @@ TEST(TactilePage, DashesAreSixMillimetresLongAndDotsFiveApart) {
     const Window w{-10, 10, -10, 10};
     // Right of the y axis, where no label stands.
     const Curve line{"g", Texture::Solid, {{{2, 5}, {10, 5}}}};
-    const std::optional<Document> document = layOut(
-        {line, line, line}, w, "Titel", [](std::string_view) { return std::u32string(U"\u2801"); });
+    Curve dashed = line;
+    dashed.texture = Texture::Dashed;
+    Curve dotted = line;
+    dotted.texture = Texture::Dotted;
+    const std::optional<Document> document =
+        layOut({line, dashed, dotted}, w, "Titel",
+               [](std::string_view) { return std::u32string(U"\u2801"); });
     ASSERT_TRUE(document);
     const Page& page = document->pages.front();
     std::vector<double> dashLengths;
@@ -260,6 +269,52 @@ TEST(TactilePage, DashesAreSixMillimetresLongAndDotsFiveApart) {
     ASSERT_GT(xs.size(), 10u);
     for (std::size_t i = 1; i < xs.size(); ++i)
         EXPECT_NEAR(xs[i] - xs[i - 1], kTextureDotPitch, 1e-6);
+}
+
+// Lines just below and just above the x axis, where its labels stand, ending
+// short of the last label: a label they pass moves to the free side, or goes
+// with its tick where neither side is free; the last label stays where it is;
+// the curves keep their whole length.
+TEST(TactilePage, ALabelGivesWayToACurve) {
+    const Window w{-10, 10, -10, 10};
+    const Curve below{"u", Texture::Solid, {{{-10, -0.9}, {8, -0.9}}}};
+    const Curve above{"o", Texture::Solid, {{{-10, 0.9}, {8, 0.9}}}};
+    const struct {
+        const char* name;
+        std::vector<Curve> curves;
+        std::size_t labelsAbove;
+        std::size_t labelsBelow;
+    } rows[] = {
+        {"free above", {below}, 3, 1},
+        {"free below", {above}, 0, 4},
+        {"neither free", {below, above}, 0, 1},
+    };
+    for (const auto& row : rows) {
+        const std::optional<Document> document = layOut(row.curves, w, "Titel", fullCells);
+        ASSERT_TRUE(document);
+        const Page& page = document->pages.front();
+        const double axisY = page.axes.front().points.front().y;
+        // The labels of x: those centred on a tick across the x axis.
+        std::size_t labelsAbove = 0, labelsBelow = 0, xTicks = 0;
+        for (const Stroke& s : page.axes) {
+            if (s.points[0].x != s.points[1].x ||
+                std::abs((s.points[0].y + s.points[1].y) / 2 - axisY) > kEps)
+                continue;
+            ++xTicks;
+            for (const BrailleText& text : page.braille)
+                if (std::abs((text.topLeft().x + text.bottomRight().x) / 2 - s.points[0].x) < kEps)
+                    (text.origin.y < axisY ? labelsAbove : labelsBelow) += 1;
+        }
+        EXPECT_EQ(labelsAbove, row.labelsAbove) << row.name;
+        EXPECT_EQ(labelsBelow, row.labelsBelow) << row.name;
+        EXPECT_EQ(xTicks, row.labelsAbove + row.labelsBelow) << row.name;
+        double length = 0;
+        for (const Stroke& s : page.curves)
+            if (s.points.front().y < 170)
+                for (std::size_t i = 1; i < s.points.size(); ++i)
+                    length += distance(s.points[i - 1], s.points[i]);
+        EXPECT_NEAR(length, 18 * 7.0 * static_cast<double>(row.curves.size()), 1e-6) << row.name;
+    }
 }
 
 TEST(TactilePage, ALongNameIsCutInTheKeyAndSaidSo) {

@@ -230,7 +230,7 @@ TEST_F(TactileTest, FiveCurvesTakeTwoPagesAndALongNameIsCutAndSaidSo) {
     const plot::Window window{-5, 5, -5, 5};
     std::vector<tt::Curve> curves;
     for (int i = 0; i < 5; ++i)
-        curves.push_back({"f" + std::to_string(i), tt::Texture::Solid,
+        curves.push_back({"f" + std::to_string(i), tt::textureOf(static_cast<std::size_t>(i)),
                           tt::sampledPieces(plot::Polynomial5{{0, 0, 0, 0, 1, i}}, window)});
     curves[4].name = std::string(5000, 'x');
     const QString pdf = atHome("blatt.pdf");

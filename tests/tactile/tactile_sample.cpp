@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
     const std::vector<tt::Curve> curves{
         {"x^2 - 4", tt::Texture::Solid,
          tt::sampledPieces(plot::Polynomial5{{0, 0, 0, 1, 0, -4}}, window)},
-        {"2*sin(x)", tt::Texture::Solid,
+        {"2*sin(x)", tt::Texture::Dashed,
          tt::sampledPieces(plot::Sine{plot::Ext(2), plot::Ext(1)}, window)}};
     tactile::TactileSaver saver;
     const QString path = QString::fromLocal8Bit(argv[1]);
