@@ -40,9 +40,6 @@ double cellsWidth(std::size_t cells) {
 struct Box {
     Mm min, max;
     Box grown(double by) const { return {{min.x - by, min.y - by}, {max.x + by, max.y + by}}; }
-    bool contains(Mm p) const {
-        return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
-    }
 };
 
 Box boxOf(const BrailleText& text) {
