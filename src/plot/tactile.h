@@ -124,8 +124,11 @@ struct Document {
 /// Braille of a text (UTF-8), or nothing when it cannot be translated.
 using Braille = std::function<std::optional<std::u32string>(std::string_view text)>;
 
-/// The document for `curves` (at least one) in the window `bounds`, with the
-/// print line headed `title`. Nothing when a text cannot be translated.
+/// The document for `curves` in the window `bounds` (xmin < xmax, ymin < ymax,
+/// as a drawn window always is), each curve with the texture it is given, with
+/// the print line headed `title`; without curves, one page of axes. A number
+/// label a curve passes moves to the other side of its axis, or is left out
+/// with its tick. Nothing when a text cannot be translated.
 std::optional<Document> layOut(const std::vector<Curve>& curves, const Window& bounds,
                                std::string_view title, const Braille& braille);
 
