@@ -215,7 +215,7 @@ class Layout {
 public:
     Layout(const Window& bounds, const Braille& braille) : bounds_(bounds), braille_(braille) {}
 
-    std::optional<Page> page(const std::vector<const Curve*>& curves,
+    std::optional<Page> page(const std::vector<const Curve*>& curves, const std::string& pageText,
                              std::vector<std::string>& shortened, const std::string& printText) {
         page_ = Page{};
         obstacles_.clear();
@@ -226,7 +226,7 @@ public:
         yieldToCurves(lines);
         for (std::size_t i = 0; i < curves.size(); ++i)
             addCurve(std::move(lines[i]), curves[i]->texture);
-        if (!key(curves, shortened)) return std::nullopt;
+        if (!key(curves, pageText, shortened)) return std::nullopt;
         std::string line = printText;
         if (line.size() > kLongestPrintLine) line = utf8Prefix(line, kLongestPrintLine) + "…";
         page_.printLine = {line, {kMargin, kPageHeight - kMargin + kPrintSize}, kPrintSize};
@@ -493,14 +493,23 @@ private:
         addTextured(page_, lines, texture);
     }
 
-    // One entry a curve: a sample of its texture, then its name in braille,
-    // broken at blanks onto the lines the page has room for, an empty line
-    // between entries.
-    bool key(const std::vector<const Curve*>& curves, std::vector<std::string>& shortened) {
+    // First, where there are several pages, which page this is; then one entry
+    // a curve: a sample of its texture, then its name in braille, broken at
+    // blanks onto the lines the page has room for, an empty line between entries.
+    bool key(const std::vector<const Curve*>& curves, const std::string& pageText,
+             std::vector<std::string>& shortened) {
         const double top =
             area_.max.y + kBeyondTick + 2 * kDotDistance + kDotDiameter + kLabelDistance + kSlack;
         const double bottom = kPageHeight - kMargin - kPrintSize - kClearance;
-        const auto totalLines = static_cast<std::size_t>((bottom - top) / kLinePitch);
+        auto totalLines = static_cast<std::size_t>((bottom - top) / kLinePitch);
+        double y = top + kDotDiameter / 2;
+        if (!pageText.empty()) {
+            const auto cells = text(pageText);
+            if (!cells) return false;
+            page_.braille.push_back({{*cells}, {kMargin + kDotDiameter / 2, y}});
+            y += 2 * kLinePitch;
+            totalLines -= 2;
+        }
         const std::size_t entries = curves.size();
         if (entries == 0) return true;
         const std::size_t perEntry = std::max<std::size_t>(1, (totalLines + 1) / entries - 1);
@@ -512,7 +521,6 @@ private:
             1;
         const auto mark = text("...");
         if (!mark) return false;
-        double y = top + kDotDiameter / 2;
         for (std::size_t i = 0; i < entries; ++i) {
             const auto name = text(curves[i]->name);
             if (!name) return false;
@@ -635,9 +643,10 @@ std::optional<Document> layOut(const std::vector<Curve>& curves, const Window& b
                                                                        "gestrichelt", "gepunktet"};
     for (std::size_t p = 0; p < pages; ++p) {
         std::vector<const Curve*> onPage;
+        const std::string pageText =
+            pages > 1 ? "Seite " + std::to_string(p + 1) + " von " + std::to_string(pages) : "";
         std::string print(title);
-        if (pages > 1)
-            print += " – Seite " + std::to_string(p + 1) + " von " + std::to_string(pages);
+        if (pages > 1) print += " – " + pageText;
         for (std::size_t i = p * kCurvesPerPage;
              i < std::min(curves.size(), (p + 1) * kCurvesPerPage); ++i) {
             onPage.push_back(&curves[i]);
@@ -645,7 +654,7 @@ std::optional<Document> layOut(const std::vector<Curve>& curves, const Window& b
                      std::string(kTextureNames[static_cast<std::size_t>(curves[i].texture)]) +
                      ": " + curves[i].name;
         }
-        auto page = layout.page(onPage, document.shortened, print);
+        auto page = layout.page(onPage, pageText, document.shortened, print);
         if (!page) return std::nullopt;
         document.pages.push_back(std::move(*page));
     }

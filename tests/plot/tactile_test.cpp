@@ -221,10 +221,18 @@ TEST(TactilePage, ThreeCurvesAPageToldApartByTexture) {
         for (std::size_t p = 0; p < count.pages; ++p) {
             const Page& page = document->pages[p];
             const std::size_t onPage = std::min(kCurvesPerPage, count.curves - p * kCurvesPerPage);
-            // The key: one entry a curve (beside the axes' names x and y).
-            std::size_t entries = 0;
-            for (const BrailleText& text : page.braille) entries += text.origin.y > 180 ? 1 : 0;
-            EXPECT_EQ(entries, onPage) << count.curves;
+            // The key: one entry a curve, after the page's number where there are
+            // several pages ("Seite 1 von 2", a cell a character here).
+            std::vector<const BrailleText*> key;
+            for (const BrailleText& text : page.braille)
+                if (text.origin.y > 180) key.push_back(&text);
+            const std::string pageText =
+                "Seite " + std::to_string(p + 1) + " von " + std::to_string(count.pages);
+            ASSERT_EQ(key.size(), onPage + (count.pages > 1 ? 1 : 0)) << count.curves;
+            if (count.pages > 1) {
+                EXPECT_EQ(key.front()->lines.front(), *fullCells(pageText)) << count.curves;
+                EXPECT_LT(key.front()->origin.y, key[1]->origin.y);
+            }
             // Dotted only with a third curve on the page; dashes 6 mm long at most.
             EXPECT_EQ(page.curveDots.empty(), onPage < 3) << count.curves;
             for (const Disc& d : page.curveDots) EXPECT_EQ(d.diameter, kTextureDotDiameter);
