@@ -104,6 +104,8 @@ def window_target(name, seconds, clear):
         return within(WINDOW_FACTORS[name], seconds, clear)
     if name == "exploreStep":
         return "< 2 ms", seconds < 2e-3
+    if name.startswith("tactile/"):
+        return "< 300 ms", seconds < 300e-3
     return "< 1 ms", seconds < 1e-3
 
 

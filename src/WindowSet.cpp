@@ -10,7 +10,13 @@
 #include "Unit7.h"
 #include "graphexplore/graphexplorer.h"
 #include "graphexport/graphcommands.h"
+#include "plot/coupling.h"
+#include "plot/messages.h"
+#include "tactile/tactilecommand.h"
+#include "toolkit/accessiblecontrols.h"
 #include "toolkit/form.h"
+#include "toolkit/spinedit.h"
+#include "toolkit/text.h"
 #include "valuetable/valuetablewindow.h"
 
 #include <initializer_list>
@@ -26,6 +32,20 @@ void destroy(Window*& window) {
 graphexport::PolynomialControls mainPolynomial() {
     const TMainProgram& w = *MainProgram;
     return {*w.Lafunktion, {w.spx5, w.spx4, w.spx3, w.spx2, w.spx, w.spa}, *w.Button1, *w.Button2};
+}
+
+// What the screen reader is told beyond Qt's own: the spin edits' values, the
+// degree-7 bars as the numbers their edits show, the main window's two messages.
+void exposeToScreenReader() {
+    for (toolkit::SpinEdit* spin : MainProgram->findChildren<toolkit::SpinEdit*>())
+        toolkit::exposeSpinEdit(*spin);
+    const Tanderepolynome& p = *anderepolynome;
+    for (QScrollBar* bar : {p.ScrollBar1, p.ScrollBar2, p.ScrollBar3, p.ScrollBar4, p.ScrollBar5,
+                            p.ScrollBar6, p.ScrollBar7, p.ScrollBar8})
+        toolkit::exposeScaledBar(*bar, plot::kBarPerUnit);
+    toolkit::announceMessages(*MainProgram->Lafunktion,
+                              {toolkit::fromUtf8(plot::messages::kInvalidBounds),
+                               toolkit::fromUtf8(plot::messages::kInvalidFunction)});
 }
 
 }  // namespace
@@ -52,6 +72,8 @@ void createWindows() {
         commands);
     valuetable::attachValueTable(*MainProgram, commands, *MainProgram->ksystem,
                                  [] { return MainProgram->shownCurve(); });
+    tactile::attachTactileCommand(*MainProgram, commands, [] { return MainProgram->shownCurve(); });
+    exposeToScreenReader();
 }
 
 void destroyWindows() {

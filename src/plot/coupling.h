@@ -11,6 +11,8 @@ namespace plot {
 
 inline constexpr int kBarMin = -500;
 inline constexpr int kBarMax = 500;
+/// Bar positions to one unit of the coefficient.
+inline constexpr int kBarPerUnit = 10;
 
 /// The canonical text of a bar position: position / 10 by the float writer.
 std::string barText(int position, std::string_view separator);

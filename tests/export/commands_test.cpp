@@ -79,6 +79,7 @@ TEST_F(ExportTest, ContextMenuOffersEveryCommandWithItsKey) {
         {"Grafik &kopieren", "Ctrl+Shift+C"},
         {"Grafik &speichern unter …", "Ctrl+S"},
         {"Grafik &drucken …", "Ctrl+P"},
+        {"&Tastbild (PDF) speichern …", ""},
         {"", ""},
         {"Grafik &erkunden", "Ctrl+Shift+E"},
         {"Ton als &WAV speichern …", ""},

@@ -16,6 +16,8 @@
 #include "plot/messages.h"
 #include "plot/valuetabletexts.h"
 #include "soundout/soundtexts.h"
+#include "tactile/tactiletexts.h"
+#include "toolkit/accessibletexts.h"
 
 namespace {
 
@@ -27,6 +29,8 @@ namespace desktop = desktoptexts;
 
 namespace exploring = graphexplore::texts;
 namespace valuetable = plot::tabletexts;
+namespace tactiletexts = tactile::texts;
+namespace accessibletexts = toolkit::accessibletexts;
 
 struct PinnedText {
     std::string_view name;
@@ -208,6 +212,31 @@ constexpr PinnedText kPinnedTexts[] = {
     PIN(valuetable, kDefaultFileName, R"(Kurvato-Wertetabelle.csv)"),
     PIN(valuetable, kCsvFilter, R"(CSV-Datei (*.csv))"),
     PIN(valuetable, kNotSaved, R"(Die Wertetabelle wurde nicht gespeichert.)"),
+
+    // What the screen reader is told beyond Qt's own.
+    PIN(accessibletexts, kNoticeName, R"(Meldung)"),
+
+    // The tactile page.
+    PIN(tactiletexts, kCommand, R"(&Tastbild (PDF) speichern …)"),
+    PIN(tactiletexts, kSaveTitle, R"(Tastbild speichern unter)"),
+    PIN(tactiletexts, kDefaultFileName, R"(Kurvato-Tastbild.pdf)"),
+    PIN(tactiletexts, kPdfFilter, R"(PDF-Dokument (*.pdf))"),
+    PIN(tactiletexts, kSvgFilter, R"(SVG-Bild (*.svg))"),
+    PIN(tactiletexts, kTitle, R"(Kurvato-Tastbild)"),
+    PIN(tactiletexts, kNotSaved, R"(Das Tastbild wurde nicht gespeichert.)"),
+    PIN(tactiletexts, kNoCurve,
+        R"(Die Zeichnung zeigt keine Kurve. Bitte zuerst eine Funktion zeichnen; die Hilfspunkte allein ergeben kein Tastbild.)"),
+    PIN(tactiletexts, kNothingVisible,
+        R"(Die Kurve verläuft an keiner Stelle im Bild oder ist dort nirgends definiert; das Tastbild hätte nur die Achsen.)"),
+    PIN(tactiletexts, kNoLibrary,
+        R"(Die Braille-Bibliothek liblouis fehlt (Paket liblouis20). Ohne sie lässt sich keine Brailleschrift erzeugen.)"),
+    PIN(tactiletexts, kNoTable,
+        R"(Die deutsche Braille-Tabelle von liblouis fehlt (Paket liblouis-data).)"),
+    PIN(tactiletexts, kNotTranslated, R"(Ein Text ließ sich nicht in Brailleschrift übersetzen.)"),
+    PIN(tactiletexts, kPdfFailed, R"(Das PDF-Dokument ließ sich nicht erzeugen.)"),
+    PIN(tactiletexts, kShortened,
+        "Das Tastbild wurde gespeichert. In der Legende war nicht genug Platz für den ganzen "
+        "Namen; er endet dort mit drei Punkten:\n%1"),
 };
 
 #undef PIN
