@@ -14,6 +14,7 @@
 #include "graphexport/vectortexts.h"
 #include "plot/exploretexts.h"
 #include "plot/messages.h"
+#include "plot/sheettexts.h"
 #include "plot/valuetabletexts.h"
 #include "soundout/soundtexts.h"
 
@@ -27,6 +28,7 @@ namespace desktop = desktoptexts;
 
 namespace exploring = graphexplore::texts;
 namespace valuetable = plot::tabletexts;
+namespace sheet = plot::sheettexts;
 
 struct PinnedText {
     std::string_view name;
@@ -208,6 +210,20 @@ constexpr PinnedText kPinnedTexts[] = {
     PIN(valuetable, kDefaultFileName, R"(Kurvato-Wertetabelle.csv)"),
     PIN(valuetable, kCsvFilter, R"(CSV-Datei (*.csv))"),
     PIN(valuetable, kNotSaved, R"(Die Wertetabelle wurde nicht gespeichert.)"),
+    // The worksheet.
+    PIN(sheet, kAxisX, R"(x)"),
+    PIN(sheet, kAxisY, R"(y)"),
+    PIN(sheet, kNameEmpty, R"(Der Name ist leer.)"),
+    PIN(sheet, kNameForm, R"(Ein Name beginnt mit einem Buchstaben (a bis z, A bis Z) und hat danach höchstens sieben Buchstaben, Ziffern oder Striche (').)"),
+    PIN(sheet, kNameTaken, R"(Eine andere Kurve des Blatts hat schon diesen Namen.)"),
+    PIN(sheet, kBoundsOrder, R"(Die untere Grenze jeder Achse muss kleiner sein als die obere.)"),
+    PIN(sheet, kBoundsTooLarge, R"(Die Grenzen dürfen höchstens 10¹⁵ vom Nullpunkt entfernt sein.)"),
+    PIN(sheet, kBoundsTooClose, R"(Die Grenzen einer Achse liegen zu nah beieinander: mindestens ein Millionstel und ein Milliardstel des größten Betrags.)"),
+    PIN(sheet, kTickTooSmall, R"(Die Schrittweite der Achsenteilung ist zu klein: die Striche lägen weniger als 1 mm auseinander.)"),
+    PIN(sheet, kTickNotPositive, R"(Die Schrittweite der Achsenteilung muss größer als 0 sein.)"),
+    PIN(sheet, kUnitTooLarge, R"(Bei dieser Längeneinheit wäre der Graph %1 cm breit und %2 cm hoch; auf dem Blatt ist Platz für %3 cm × %4 cm. Bitte eine kleinere Längeneinheit wählen oder das Feld leer lassen (an das Blatt angepasst).)"),
+    PIN(sheet, kUnitNotPositive, R"(Die Längeneinheit muss größer als 0 sein.)"),
+    PIN(sheet, kNotANumber, R"(Das ist keine Zahl.)"),
 };
 
 #undef PIN
