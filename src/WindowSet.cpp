@@ -12,6 +12,7 @@
 #include "graphexport/graphcommands.h"
 #include "toolkit/form.h"
 #include "valuetable/valuetablewindow.h"
+#include "worksheet/sheetwindow.h"
 
 #include <initializer_list>
 
@@ -52,6 +53,13 @@ void createWindows() {
         commands);
     valuetable::attachValueTable(*MainProgram, commands, *MainProgram->ksystem,
                                  [] { return MainProgram->shownCurve(); });
+    worksheet::attachWorksheet(*MainProgram, commands, [] { return MainProgram->shownCurve(); });
+}
+
+void openWorksheet(const QString& path) {
+    worksheet::SheetWindow& window = *worksheet::worksheetOf(*MainProgram);
+    window.open();
+    window.openSheetFile(path);
 }
 
 void destroyWindows() {

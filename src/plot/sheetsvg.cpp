@@ -66,7 +66,7 @@ std::vector<double> dashPattern(LineStyle line) {
         case LineStyle::Dashed:
             return {6, 3};
         case LineStyle::Dotted:
-            return {1, 2};
+            return {0, 3};
         case LineStyle::DashDotted:
             return {6, 2, 1, 2};
     }

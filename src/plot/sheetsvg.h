@@ -8,7 +8,8 @@
 
 namespace plot {
 
-/// The dash pattern of a line style, in multiples of the line's width; empty for solid.
+/// The dash pattern of a line style, in multiples of the line's width; empty for
+/// solid. Dots are dashes of no length with round caps.
 std::vector<double> dashPattern(LineStyle line);
 
 std::string sheetSvg(const PageLayout& layout);

@@ -418,7 +418,7 @@ TEST(SheetLayout, TheSvgCarriesTheGeometryInMillimetres) {
     EXPECT_NE(svg.find("Quadratische Funktionen &amp; der Sinus"), std::string::npos);
     // The second curve dashed, the third dotted, in multiples of their width.
     EXPECT_NE(svg.find("stroke-dasharray=\"3 1.5\""), std::string::npos);
-    EXPECT_NE(svg.find("stroke-dasharray=\"0.5 1\""), std::string::npos);
+    EXPECT_NE(svg.find("stroke-dasharray=\"0 1.5\""), std::string::npos);
 }
 
 }  // namespace
