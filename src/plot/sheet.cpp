@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 
+#include "plot/numbertext.h"
 #include "plot/sheettexts.h"
 
 namespace plot {
@@ -83,6 +84,56 @@ std::optional<std::string_view> nameProblem(const Sheet& sheet, std::size_t inde
         if (i != index && sheet.curves[i].name == name) return sheettexts::kNameTaken;
     }
     return std::nullopt;
+}
+
+namespace {
+
+std::string_view trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    const std::size_t last = text.find_last_not_of(' ');
+    return text.substr(first, last - first + 1);
+}
+
+}  // namespace
+
+std::variant<std::vector<long double>, std::string_view> tableXs(std::string_view text,
+                                                                 std::string_view separator) {
+    text = trimmed(text);
+    if (text.empty()) return sheettexts::kTableEmpty;
+    std::vector<long double> xs;
+    auto number = [separator](std::string_view part) {
+        return readFloat(trimmed(part), separator);
+    };
+    const std::size_t to = text.find(" bis ");
+    if (to != std::string_view::npos) {
+        std::string_view rest = text.substr(to + 5);
+        const std::size_t stepAt = rest.find(" Schritt ");
+        const auto from = number(text.substr(0, to));
+        const auto until = number(rest.substr(0, stepAt));
+        const auto step = stepAt == std::string_view::npos ? std::optional<long double>(1)
+                                                           : number(rest.substr(stepAt + 9));
+        if (!from || !until || !step) return sheettexts::kTableUnreadable;
+        if (!(*from < *until) || !(*step > 0)) return sheettexts::kTableRange;
+        // Each value from its index, so that no error accumulates; the end counts
+        // when the rounding of the division alone keeps it out.
+        const long double count = std::floor((*until - *from) / *step + 1e-9L);
+        if (count >= static_cast<long double>(kMaxTableColumns)) return sheettexts::kTableTooMany;
+        for (int i = 0; i <= static_cast<int>(count); ++i) xs.push_back(*from + i * *step);
+        return xs;
+    }
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = text.find(';', start);
+        const auto v =
+            number(text.substr(start, end == std::string_view::npos ? end : end - start));
+        if (!v) return sheettexts::kTableUnreadable;
+        xs.push_back(*v);
+        if (xs.size() > kMaxTableColumns) return sheettexts::kTableTooMany;
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+    return xs;
 }
 
 std::optional<std::string_view> windowProblem(const SheetWindow& w) {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "plot/showncurve.h"
@@ -44,6 +45,18 @@ struct SheetWindow {
 
 enum class Paper { A4Portrait, A4Landscape };
 
+inline constexpr std::size_t kMaxTableColumns = 12;
+inline constexpr int kMaxTableDecimals = 6;
+
+/// A value table under the graph: the curves' y at the chosen x, rounded to
+/// `decimals` places, or blank cells for the pupils to fill in.
+struct SheetTable {
+    std::vector<long double> xs;
+    int decimals = 2;
+    bool blank = false;
+    bool operator==(const SheetTable&) const = default;
+};
+
 struct Sheet {
     std::vector<SheetCurve> curves;
     SheetWindow window;
@@ -57,6 +70,8 @@ struct Sheet {
     Paper paper = Paper::A4Portrait;
     /// Centimetres per unit on both axes; nothing fits the window to the paper.
     std::optional<long double> unitCm;
+    /// Nothing: no table under the graph.
+    std::optional<SheetTable> table;
 };
 
 /// The style the n-th curve (from 0) gets when it is added.
@@ -80,6 +95,12 @@ bool moveCurve(Sheet& sheet, std::size_t index, int direction);
 /// other curve of the sheet carries it.
 std::optional<std::string_view> nameProblem(const Sheet& sheet, std::size_t index,
                                             std::string_view name);
+
+/// The table's x values from the text a user wrote: a list separated by ";"
+/// ("-2; -1; 0,5") or a range "A bis B" with an optional "Schritt S" (1 by
+/// default); numbers with `separator`. At most kMaxTableColumns values.
+std::variant<std::vector<long double>, std::string_view> tableXs(std::string_view text,
+                                                                 std::string_view separator);
 
 /// Why a window cannot be the sheet's; nothing when it can. Bounds lie within
 /// ±10^15, each axis at least a millionth long and at least 10^-9 of its

@@ -31,6 +31,18 @@ constexpr double kRightRoomMm = 8.0;
 constexpr double kBottomRoomMm = 7.0;
 constexpr double kLabelOffsetMm = 1.8;
 constexpr double kContentPaddingMm = 3.0;
+constexpr double kTableRowMm = 7.0;
+constexpr double kTableGapMm = 6.0;
+constexpr double kTableSizeMm = 3.5;
+constexpr double kTableSmallestSizeMm = 2.0;
+constexpr double kTableHeadMm = 18.0;
+constexpr double kTableCellMostMm = 22.0;
+constexpr double kTableLineMm = 0.2;
+
+double tableHeight(const Sheet& sheet) {
+    if (!sheet.table) return 0;
+    return kTableGapMm + static_cast<double>(1 + sheet.curves.size()) * kTableRowMm;
+}
 
 struct Axes {
     AxisTicks x, y;
@@ -150,6 +162,61 @@ public:
         return baseline;
     }
 
+    // x in the first row, each curve's y in a row of its own, a grid of thin lines.
+    double table(double top, double left, double width) {
+        const SheetTable& table = *sheet_.table;
+        const std::size_t columns = table.xs.size();
+        const double cell =
+            std::min(kTableCellMostMm, (width - kTableHeadMm) / static_cast<double>(columns));
+        const std::size_t rows = 1 + sheet_.curves.size();
+        std::vector<std::vector<std::string>> cells(rows);
+        for (const long double x : table.xs) cells[0].push_back(sheetNumber(x, separator_));
+        for (std::size_t r = 1; r < rows; ++r) {
+            const SheetCurve& curve = sheet_.curves[r - 1];
+            for (const long double x : table.xs) {
+                std::optional<std::string> y;
+                if (const std::optional<long double> v = sheetValue(curve.function, x))
+                    y = roundedDecimal(*v, table.decimals, separator_);
+                cells[r].push_back(
+                    table.blank ? "" : y.value_or(std::string(sheettexts::kTableUndefined)));
+            }
+        }
+        // Long numbers shrink the table's type until they fit their cells.
+        double size = kTableSizeMm;
+        for (const auto& row : cells) {
+            for (const std::string& c : row) {
+                const double needed = estimatedTextWidthMm(c, kTableSizeMm) + 1;
+                if (needed > cell) size = std::min(size, kTableSizeMm * cell / needed);
+            }
+        }
+        size = std::max(size, kTableSmallestSizeMm);
+        const double right = left + kTableHeadMm + cell * static_cast<double>(columns);
+        const double bottom = top + kTableRowMm * static_cast<double>(rows);
+        for (std::size_t r = 0; r <= rows; ++r) {
+            const double y = top + kTableRowMm * static_cast<double>(r);
+            line({left, y}, {right, y}, kTableLineMm, 0);
+        }
+        for (std::size_t c = 0; c <= columns; ++c) {
+            const double x = left + kTableHeadMm + cell * static_cast<double>(c);
+            line({x, top}, {x, bottom}, kTableLineMm, 0);
+        }
+        line({left, top}, {left, bottom}, kTableLineMm, 0);
+        for (std::size_t r = 0; r < rows; ++r) {
+            const double baseline =
+                top + kTableRowMm * static_cast<double>(r) + kTableRowMm / 2 + 0.36 * kTableSizeMm;
+            const std::string head =
+                r == 0 ? std::string(sheettexts::kTableX) : sheet_.curves[r - 1].name + "(x)";
+            text(head, {left + kTableHeadMm / 2, baseline}, kTableSizeMm, TextAnchor::Centre, true);
+            for (std::size_t c = 0; c < columns; ++c) {
+                if (cells[r][c].empty()) continue;
+                text(cells[r][c],
+                     {left + kTableHeadMm + cell * (static_cast<double>(c) + 0.5), baseline}, size,
+                     TextAnchor::Centre);
+            }
+        }
+        return bottom;
+    }
+
     void text(std::string words, PagePoint at, double size, TextAnchor anchor, bool bold = false) {
         layout_.texts.push_back({std::move(words), at, size, anchor, bold});
     }
@@ -181,7 +248,8 @@ std::variant<PageLayout, UnitTooLarge> layoutSheet(const Sheet& sheet, std::stri
 
     const double top = kPageMarginMm + (sheet.title.empty() ? 0 : kTitleRoomMm) + kTopRoomMm;
     const double legendHeight = static_cast<double>(sheet.curves.size()) * kLegendLineMm + 4;
-    const double bottom = paper.y - kPageMarginMm - legendHeight - kBottomRoomMm;
+    const double bottom =
+        paper.y - kPageMarginMm - legendHeight - tableHeight(sheet) - kBottomRoomMm;
     const double roomHeight = bottom - top;
 
     // The numbers left of the graph need room whose width depends on the step they
@@ -216,7 +284,9 @@ std::variant<PageLayout, UnitTooLarge> layoutSheet(const Sheet& sheet, std::stri
     if (sheet.grid) page.grid(axes);
     page.axes(axes);
     page.curves();
-    const double legendEnd = page.legend(layout.graph.bottom + kBottomRoomMm);
+    double legendEnd = page.legend(layout.graph.bottom + kBottomRoomMm);
+    if (sheet.table && !sheet.table->xs.empty() && !sheet.curves.empty())
+        legendEnd = page.table(legendEnd + kTableGapMm, kPageMarginMm, paper.x - 2 * kPageMarginMm);
     layout.content = {kPageMarginMm - kContentPaddingMm, kPageMarginMm - kContentPaddingMm,
                       paper.x - kPageMarginMm + kContentPaddingMm,
                       std::max(legendEnd, layout.graph.bottom + kBottomRoomMm) + kContentPaddingMm};

@@ -38,5 +38,22 @@ inline constexpr std::string_view kUnitTooLarge =
     "lassen (an das Blatt angepasst).";
 inline constexpr std::string_view kUnitNotPositive = "Die Längeneinheit muss größer als 0 sein.";
 inline constexpr std::string_view kNotANumber = "Das ist keine Zahl.";
+inline constexpr std::string_view kTableEmpty =
+    "Bitte x-Werte angeben: eine Liste wie „-2; -1; 0; 1; 2“ oder einen Bereich wie "
+    "„-2 bis 2 Schritt 0,5“.";
+inline constexpr std::string_view kTableUnreadable =
+    "Die x-Werte sind nicht lesbar: eine Liste wie „-2; -1; 0; 1; 2“ oder einen Bereich wie "
+    "„-2 bis 2 Schritt 0,5“ angeben.";
+inline constexpr std::string_view kTableTooMany =
+    "Die Tabelle hätte mehr als 12 x-Werte; so viele passen nicht nebeneinander auf das Blatt.";
+inline constexpr std::string_view kTableRange =
+    "Im Bereich muss der Anfang kleiner sein als das Ende und die Schrittweite größer als 0.";
+inline constexpr std::string_view kTableDecimals =
+    "Die Nachkommastellen müssen eine ganze Zahl von 0 bis 6 sein.";
+
+// In the table under the graph.
+inline constexpr std::string_view kTableX = "x";
+/// A y where the function is not defined or fails.
+inline constexpr std::string_view kTableUndefined = "–";
 
 }  // namespace plot::sheettexts

@@ -13,6 +13,10 @@ namespace {
 
 constexpr double kDigitWidth = 0.64;
 
+long double powerOfTen(int exponent) {
+    return std::pow(10.0L, static_cast<long double>(exponent));
+}
+
 struct Multiples {
     std::int64_t first = 0;
     std::int64_t last = -1;
@@ -24,10 +28,6 @@ Multiples multiplesWithin(long double lo, long double hi, long double step) {
     const long double slack = 1e-9L;
     return {static_cast<std::int64_t>(std::ceil(lo / step - slack)),
             static_cast<std::int64_t>(std::floor(hi / step + slack))};
-}
-
-long double powerOfTen(int exponent) {
-    return std::pow(10.0L, static_cast<long double>(exponent));
 }
 
 double widestLabel(const std::vector<Tick>& ticks) {
@@ -51,7 +51,9 @@ double estimatedTextWidthMm(std::string_view text, double sizeMm) {
     return static_cast<double>(characters) * kDigitWidth * sizeMm;
 }
 
-std::string exactDecimal(std::int64_t n, int exponent, std::string_view separator) {
+namespace {
+
+std::string decimalText(std::int64_t n, int exponent, std::string_view separator, bool trimZeros) {
     const bool negative = n < 0;
     std::string digits = std::to_string(negative ? -n : n);
     if (exponent >= 0) {
@@ -61,10 +63,22 @@ std::string exactDecimal(std::int64_t n, int exponent, std::string_view separato
         if (digits.size() <= decimals) digits.insert(0, decimals - digits.size() + 1, '0');
         std::string whole = digits.substr(0, digits.size() - decimals);
         std::string fraction = digits.substr(digits.size() - decimals);
-        while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+        while (trimZeros && !fraction.empty() && fraction.back() == '0') fraction.pop_back();
         digits = fraction.empty() ? whole : whole + std::string(separator) + fraction;
     }
     return (negative ? std::string(kMinus) : "") + digits;
+}
+
+}  // namespace
+
+std::string exactDecimal(std::int64_t n, int exponent, std::string_view separator) {
+    return decimalText(n, exponent, separator, true);
+}
+
+std::optional<std::string> roundedDecimal(long double v, int decimals, std::string_view separator) {
+    const long double scaled = std::round(v * powerOfTen(decimals));
+    if (!(std::fabs(scaled) < 1e18L)) return std::nullopt;
+    return decimalText(static_cast<std::int64_t>(scaled), -decimals, separator, false);
 }
 
 AxisTicks automaticTicks(long double lo, long double hi, double mmPerUnit,

@@ -39,6 +39,10 @@ double estimatedTextWidthMm(std::string_view text, double sizeMm);
 /// n × 10^exponent written out exactly, "−" for minus, `separator` before decimals.
 std::string exactDecimal(std::int64_t n, int exponent, std::string_view separator);
 
+/// v rounded to `decimals` places (ties away from zero), written with exactly that
+/// many decimals, "−" for minus; nothing when it is too large for 18 digits.
+std::optional<std::string> roundedDecimal(long double v, int decimals, std::string_view separator);
+
 /// The automatic ticks of the axis from `lo` to `hi` (lo < hi), drawn at
 /// `mmPerUnit` millimetres per unit.
 AxisTicks automaticTicks(long double lo, long double hi, double mmPerUnit,

@@ -195,6 +195,29 @@ plot::Sheet readSheet(const QJsonObject& root) {
         sheet.paper = plot::Paper::A4Landscape;
     else
         refuse(texts::kBadEntry, QStringLiteral("papier"));
+    const QJsonValue table = root.value(QLatin1String("tabelle"));
+    if (table.isObject()) {
+        const QJsonObject t = table.toObject();
+        const QJsonValue xs = t.value(QLatin1String("x"));
+        if (!xs.isArray() || xs.toArray().isEmpty())
+            refuse(texts::kBadEntry, QStringLiteral("tabelle, x"));
+        if (xs.toArray().size() > static_cast<qsizetype>(plot::kMaxTableColumns))
+            refuse(texts::kOutOfRange, QStringLiteral("tabelle, x"));
+        plot::SheetTable read;
+        for (const QJsonValue& x : xs.toArray())
+            read.xs.push_back(readNumber(x, QStringLiteral("tabelle, x")));
+        const QJsonValue decimals = t.value(QLatin1String("stellen"));
+        if (!decimals.isDouble() || decimals.toDouble() != std::trunc(decimals.toDouble()) ||
+            decimals.toDouble() < 0 || decimals.toDouble() > plot::kMaxTableDecimals)
+            refuse(texts::kOutOfRange, QStringLiteral("tabelle, stellen"));
+        read.decimals = static_cast<int>(decimals.toDouble());
+        const QJsonValue blank = t.value(QLatin1String("leer"));
+        if (!blank.isBool()) refuse(texts::kBadEntry, QStringLiteral("tabelle, leer"));
+        read.blank = blank.toBool();
+        sheet.table = std::move(read);
+    } else if (!table.isNull() && !table.isUndefined()) {
+        refuse(texts::kBadEntry, QStringLiteral("tabelle"));
+    }
     const QJsonValue curves = root.value(QLatin1String("kurven"));
     if (!curves.isArray()) refuse(texts::kBadEntry, QStringLiteral("kurven"));
     const QJsonArray list = curves.toArray();
@@ -240,6 +263,16 @@ QByteArray sheetJson(const plot::Sheet& sheet) {
         });
     }
     root.insert(QStringLiteral("kurven"), curves);
+    if (sheet.table) {
+        QJsonArray xs;
+        for (const long double x : sheet.table->xs) xs.append(number(x));
+        root.insert(QStringLiteral("tabelle"),
+                    QJsonObject{{QStringLiteral("x"), xs},
+                                {QStringLiteral("stellen"), sheet.table->decimals},
+                                {QStringLiteral("leer"), sheet.table->blank}});
+    } else {
+        root.insert(QStringLiteral("tabelle"), QJsonValue(QJsonValue::Null));
+    }
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 

@@ -23,6 +23,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -183,6 +184,9 @@ SheetWindow::SheetWindow(QWidget& owner)
       title_(new QLineEdit(this)),
       paper_(new QComboBox(this)),
       unit_(new QLineEdit(this)),
+      table_(new QLineEdit(this)),
+      decimals_(new QSpinBox(this)),
+      blank_(new QCheckBox(text(texts::kBlank), this)),
       status_(new QLabel(this)),
       fileChoice_(askForFile),
       closeQuestion_(askBeforeClosing) {
@@ -202,6 +206,9 @@ SheetWindow::SheetWindow(QWidget& owner)
     xTick_->setPlaceholderText(text(texts::kAutomatic));
     yTick_->setPlaceholderText(text(texts::kAutomatic));
     unit_->setPlaceholderText(text(texts::kUnitFit));
+    table_->setPlaceholderText(text(texts::kTableNone));
+    decimals_->setRange(0, plot::kMaxTableDecimals);
+    decimals_->setValue(plot::SheetTable{}.decimals);
 
     auto* form = new QFormLayout;
     auto* settings = new QFormLayout;
@@ -240,6 +247,9 @@ SheetWindow::SheetWindow(QWidget& owner)
     addField(*settings, texts::kTitleLabel, title_, "Titel");
     addField(*settings, texts::kPaper, paper_, "Papier");
     addField(*settings, texts::kUnit, unit_, "Laengeneinheit");
+    addField(*settings, texts::kTableLabel, table_, "TabelleX");
+    addField(*settings, texts::kDecimals, decimals_, "Nachkommastellen");
+    blank_->setObjectName(QStringLiteral("TabelleLeer"));
     grid_->setObjectName(QStringLiteral("Gitter"));
     auto* applyButton = new QPushButton(text(texts::kApply), this);
     applyButton->setObjectName(QStringLiteral("Uebernehmen"));
@@ -252,6 +262,7 @@ SheetWindow::SheetWindow(QWidget& owner)
     side->addWidget(rename);
     side->addLayout(settings);
     side->addWidget(grid_);
+    side->addWidget(blank_);
     side->addWidget(applyButton);
     side->addWidget(status_);
 
@@ -406,6 +417,17 @@ void SheetWindow::showFields() {
     yTick_->setText(sheet_.yTick ? text(plot::writeFloat(*sheet_.yTick, separator_)) : QString());
     unit_->setText(sheet_.unitCm ? text(plot::writeFloat(*sheet_.unitCm, separator_)) : QString());
     title_->setText(text(sheet_.title));
+    shownTable_.clear();
+    if (sheet_.table) {
+        QStringList xs;
+        for (const long double x : sheet_.table->xs)
+            xs.append(text(plot::writeFloat(x, separator_)));
+        shownTable_ = xs.join(QStringLiteral("; "));
+    }
+    table_->setText(shownTable_);
+    decimals_->setValue(sheet_.table ? sheet_.table->decimals : plot::SheetTable{}.decimals);
+    const QSignalBlocker quietBlank(blank_);
+    blank_->setChecked(sheet_.table && sheet_.table->blank);
     const QSignalBlocker quietGrid(grid_);
     grid_->setChecked(sheet_.grid);
     paper_->setCurrentIndex(sheet_.paper == plot::Paper::A4Portrait ? 0 : 1);
@@ -500,6 +522,19 @@ void SheetWindow::apply() {
         !optionalNumber(unit_, next.unitCm, plot::sheettexts::kUnitNotPositive))
         return;
     next.title = toolkit::toUtf8(title_->text());
+    // A table whose x values read as they were shown keeps its exact values.
+    if (table_->text().trimmed().isEmpty()) {
+        next.table.reset();
+    } else if (table_->text() != shownTable_ || !next.table) {
+        auto xs = plot::tableXs(toolkit::toUtf8(table_->text()), separator_);
+        if (const auto* problem = std::get_if<std::string_view>(&xs))
+            return refuse(table_, text(*problem));
+        next.table = plot::SheetTable{std::move(std::get<std::vector<long double>>(xs)), 0, false};
+    }
+    if (next.table) {
+        next.table->decimals = decimals_->value();
+        next.table->blank = blank_->isChecked();
+    }
     const auto layout = plot::layoutSheet(next, separator_);
     if (const auto* tooLarge = std::get_if<plot::UnitTooLarge>(&layout))
         return refuse(unit_, tooLargeText(*tooLarge));
@@ -512,7 +547,7 @@ void SheetWindow::apply() {
     }
     const bool different = next.window != sheet_.window || next.xTick != sheet_.xTick ||
                            next.yTick != sheet_.yTick || next.unitCm != sheet_.unitCm ||
-                           next.title != sheet_.title;
+                           next.title != sheet_.title || next.table != sheet_.table;
     sheet_ = std::move(next);
     showFields();
     say(QString());

@@ -21,6 +21,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QSpinBox;
 
 namespace graphexport {
 class GraphCommands;
@@ -117,6 +118,10 @@ private:
     QLineEdit* title_;
     QComboBox* paper_;
     QLineEdit* unit_;
+    QLineEdit* table_;
+    QString shownTable_;
+    QSpinBox* decimals_;
+    QCheckBox* blank_;
     QLabel* status_;
     FileChoice fileChoice_;
     CloseQuestion closeQuestion_;

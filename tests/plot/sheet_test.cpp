@@ -422,3 +422,92 @@ TEST(SheetLayout, TheSvgCarriesTheGeometryInMillimetres) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SheetTable, ReadsListsAndRangesOfX) {
+    struct Case {
+        const char* text;
+        std::vector<long double> xs;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"-2; -1; 0; 1; 2", {-2, -1, 0, 1, 2}, nullptr},
+        {" 0,5 ;1,5", {0.5L, 1.5L}, nullptr},
+        {"7", {7}, nullptr},
+        {"-2 bis 2", {-2, -1, 0, 1, 2}, nullptr},
+        {"-1 bis 1 Schritt 0,5", {-1, -0.5L, 0, 0.5L, 1}, nullptr},
+        {"0 bis 1 Schritt 0,3", {0, 0.3L, 0.6L, 0.9L}, nullptr},
+        {"0 bis 11", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, nullptr},
+        {"", {}, "Bitte x-Werte angeben"},
+        {"a; b", {}, "Die x-Werte sind nicht lesbar"},
+        {"1;;2", {}, "Die x-Werte sind nicht lesbar"},
+        {"0 bis 12", {}, "Die Tabelle hätte mehr als 12 x-Werte"},
+        {"1;2;3;4;5;6;7;8;9;10;11;12;13", {}, "Die Tabelle hätte mehr als 12 x-Werte"},
+        {"2 bis 1", {}, "Im Bereich muss der Anfang kleiner sein"},
+        {"0 bis 1 Schritt 0", {}, "Im Bereich muss der Anfang kleiner sein"},
+        {"0 bis x", {}, "Die x-Werte sind nicht lesbar"},
+    };
+    for (const Case& c : cases) {
+        const auto result = plot::tableXs(c.text, ",");
+        if (c.problem) {
+            ASSERT_TRUE(std::holds_alternative<std::string_view>(result)) << c.text;
+            EXPECT_EQ(std::get<std::string_view>(result).find(c.problem), 0u) << c.text;
+            continue;
+        }
+        ASSERT_TRUE(std::holds_alternative<std::vector<long double>>(result)) << c.text;
+        const auto& xs = std::get<std::vector<long double>>(result);
+        ASSERT_EQ(xs.size(), c.xs.size()) << c.text;
+        for (std::size_t i = 0; i < xs.size(); ++i)
+            EXPECT_NEAR(static_cast<double>(xs[i]), static_cast<double>(c.xs[i]), 1e-15) << c.text;
+    }
+}
+
+TEST(SheetTable, RoundsToTheChosenPlaces) {
+    struct Case {
+        long double v;
+        int decimals;
+        const char* expected;
+    };
+    const Case cases[] = {{2.5L, 2, "2,50"},
+                          {-0.004L, 2, "0,00"},
+                          {-0.006L, 2, "−0,01"},
+                          {1.0L / 3, 0, "0"},
+                          {2.5L, 0, "3"},
+                          {-1.5L, 0, "−2"},
+                          {1234.5678L, 3, "1234,568"},
+                          {0.000001L, 6, "0,000001"}};
+    for (const Case& c : cases) EXPECT_EQ(plot::roundedDecimal(c.v, c.decimals, ","), c.expected);
+    EXPECT_FALSE(plot::roundedDecimal(1e17L, 2, ","));
+}
+
+TEST(SheetTable, StandsUnderTheLegendWithOneRowPerCurve) {
+    plot::Sheet sheet = lessonSheet();
+    sheet.table = plot::SheetTable{{-1, 0, 2, 4}, 2, false};
+    const plot::PageLayout page = std::get<plot::PageLayout>(plot::layoutSheet(sheet, ","));
+    const plot::PageText* legend = findText(page, "h(x) = √(2x)");
+    ASSERT_TRUE(legend);
+    struct Cell {
+        const char* text;
+        int row;
+    };
+    // f(-1) = -3, g(0) = 0, h(-1) undefined, h(2) = 2, h(4) = 2.83.
+    const Cell cells[] = {{"f(x)", 1}, {"−3,00", 1}, {"12,00", 1}, {"g(x)", 2}, {"1,82", 2},
+                          {"h(x)", 3}, {"–", 3},     {"2,00", 3},  {"2,83", 3}};
+    const plot::PageText* x = findText(page, "x");
+    ASSERT_TRUE(x);
+    for (const Cell& c : cells) {
+        const plot::PageText* t = findText(page, c.text);
+        ASSERT_TRUE(t) << c.text;
+        EXPECT_GT(t->at.y, legend->at.y) << c.text;
+    }
+    EXPECT_LE(page.content.bottom, 297 - 15);
+    // Blank: the x row and the names, no y.
+    sheet.table->blank = true;
+    const plot::PageLayout blank = std::get<plot::PageLayout>(plot::layoutSheet(sheet, ","));
+    EXPECT_TRUE(findText(blank, "h(x)"));
+    EXPECT_FALSE(findText(blank, "2,83"));
+    EXPECT_FALSE(findText(blank, "−3,00"));
+}
+
+}  // namespace

@@ -36,6 +36,7 @@ plot::Sheet awkwardSheet() {
     sheet.grid = true;
     sheet.title = "Übung „Parabeln“ – 1/3 & mehr";
     sheet.paper = plot::Paper::A4Landscape;
+    sheet.table = plot::SheetTable{{-1.0L / 3, 0, std::nextafter(2.0L, 3.0L)}, 3, true};
     plot::Polynomial7 seven;
     for (std::size_t i = 0; i < seven.c.size(); ++i)
         seven.c[i] = raw(std::nextafter(static_cast<long double>(i) / 7.0L, 10.0L));
@@ -91,6 +92,12 @@ TEST(SheetFile, ASheetComesBackBitForBit) {
     EXPECT_EQ(read.title, sheet.title);
     EXPECT_EQ(read.grid, sheet.grid);
     EXPECT_EQ(read.paper, sheet.paper);
+    ASSERT_TRUE(read.table);
+    EXPECT_EQ(read.table->decimals, 3);
+    EXPECT_TRUE(read.table->blank);
+    ASSERT_EQ(read.table->xs.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_TRUE(sameBits(read.table->xs[i], sheet.table->xs[i]));
     ASSERT_EQ(read.curves.size(), sheet.curves.size());
     for (std::size_t i = 0; i < sheet.curves.size(); ++i) {
         EXPECT_EQ(read.curves[i].name, sheet.curves[i].name);
@@ -194,6 +201,15 @@ TEST(SheetFile, EveryBadFileIsRefusedWithItsReason) {
         {"negative tick", changed("\"teilung-x\": null", "\"teilung-x\": \"-1\""),
          "In der Datei liegt „teilung-x“ außerhalb des erlaubten Bereichs."},
         {"nine curves", nineCurves, "Die Datei enthält mehr als 8 Kurven."},
+        {"table without x",
+         changed("\"tabelle\": null", "\"tabelle\": {\"stellen\": 2, \"leer\": false}"),
+         "In der Datei fehlt „tabelle, x“ oder hat die falsche Art."},
+        {"table with 9 places",
+         changed("\"tabelle\": null",
+                 "\"tabelle\": {\"x\": [\"1\"], \"stellen\": 9, \"leer\": false}"),
+         "In der Datei liegt „tabelle, stellen“ außerhalb des erlaubten Bereichs."},
+        {"table as text", changed("\"tabelle\": null", "\"tabelle\": \"ja\""),
+         "In der Datei fehlt „tabelle“ oder hat die falsche Art."},
     };
     for (const Case& c : cases) {
         const auto result = worksheet::parseSheet(c.contents);

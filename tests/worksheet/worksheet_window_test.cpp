@@ -6,8 +6,10 @@
 // back by poppler and librsvg.
 #include <gtest/gtest.h>
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
 #include <QImage>
@@ -126,8 +128,9 @@ TEST_F(WorksheetTest, TwoCommandsWithKeysInTheDrawingsMenu) {
     EXPECT_EQ(sheet->windowHandle()->transientParent(), w->windowHandle());
     EXPECT_EQ(sheet->windowTitle(), QStringLiteral("Arbeitsblatt"));
     EXPECT_TRUE(sheet->statusText().startsWith(utf8("Das Blatt hat noch keine Kurve.")));
-    // Every control has a name a screen reader says.
+    // Every control has a name a screen reader says (a spin box's own edit is the spin box).
     for (QWidget* control : sheet->findChildren<QWidget*>()) {
+        if (qobject_cast<QAbstractSpinBox*>(control->parentWidget())) continue;
         if (qobject_cast<QLineEdit*>(control) || qobject_cast<QListWidget*>(control) ||
             control->objectName() == QStringLiteral("Vorschau")) {
             EXPECT_FALSE(control->accessibleName().isEmpty())
@@ -276,6 +279,43 @@ TEST_F(WorksheetTest, TakesTheSettingsAllOrNone) {
     EXPECT_EQ(sheet->sheet().window, (plot::SheetWindow{-2.5L, 3, -5, 5}));
     EXPECT_EQ(sheet->sheet().unitCm, 1.0L);
     EXPECT_EQ(sheet->sheet().title, "Parabel und Sinus");
+}
+
+TEST_F(WorksheetTest, ATableUnderTheGraphByItsFields) {
+    ASSERT_NO_FATAL_FAILURE(addLesson());
+    auto* xs = sheet->findChild<QLineEdit*>(QStringLiteral("TabelleX"));
+    ASSERT_NE(xs, nullptr);
+    EXPECT_EQ(xs->accessibleName(), utf8("Wertetabelle x"));
+    struct Step {
+        const char* text;
+        std::vector<long double> expected;
+        const char* status;
+    };
+    const Step steps[] = {
+        {"-2 bis 2", {-2, -1, 0, 1, 2}, ""},
+        {"0 bis 20",
+         {-2, -1, 0, 1, 2},
+         "Wertetabelle x nicht übernommen: Die Tabelle hätte mehr als 12 x-Werte; so viele passen "
+         "nicht nebeneinander auf das Blatt."},
+        {"1; 4", {1, 4}, ""},
+        {"", {}, ""},
+    };
+    for (const Step& step : steps) {
+        xs->setText(QString::fromUtf8(step.text));
+        press("Uebernehmen");
+        EXPECT_EQ(sheet->statusText(), utf8(step.status)) << step.text;
+        if (step.expected.empty()) {
+            EXPECT_FALSE(sheet->sheet().table) << step.text;
+        } else {
+            ASSERT_TRUE(sheet->sheet().table) << step.text;
+            EXPECT_EQ(sheet->sheet().table->xs, step.expected) << step.text;
+        }
+    }
+    xs->setText(QStringLiteral("1; 4"));
+    sheet->findChild<QCheckBox*>(QStringLiteral("TabelleLeer"))->setChecked(true);
+    press("Uebernehmen");
+    ASSERT_TRUE(sheet->sheet().table);
+    EXPECT_TRUE(sheet->sheet().table->blank);
 }
 
 TEST_F(WorksheetTest, AsksOnceBeforeClosingWithASheetNotSaved) {
