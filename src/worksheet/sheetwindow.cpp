@@ -446,8 +446,12 @@ void SheetWindow::addShown(const plot::DrawnCurve* curve) {
     changed();
     curves_->setCurrentRow(static_cast<int>(sheet_.curves.size()) - 1);
     const plot::SheetCurve& added = sheet_.curves.back();
-    say(text(texts::kAdded)
-            .arg(text(plot::schoolNotation(added.name, added.function, separator_))));
+    const QString notation = text(plot::schoolNotation(added.name, added.function, separator_));
+    const auto layout = plot::layoutSheet(sheet_, separator_);
+    const auto* page = std::get_if<plot::PageLayout>(&layout);
+    const bool unseen =
+        page && plot::samplePieces(added.function, sheet_.window, page->scale).empty();
+    say(text(unseen ? texts::kAddedUnseen : texts::kAdded).arg(notation));
 }
 
 void SheetWindow::removeCurrent() {

@@ -61,6 +61,9 @@ inline constexpr std::string_view kNoCurveShown =
 inline constexpr std::string_view kSheetFull =
     "Das Blatt hat schon 8 Kurven, mehr passen nicht darauf. Entfernen Sie zuerst eine.";
 inline constexpr std::string_view kAdded = "%1 steht jetzt auf dem Blatt.";
+inline constexpr std::string_view kAddedUnseen =
+    "%1 steht jetzt auf dem Blatt, aber im Fenster des Blatts ist von der Kurve nichts zu "
+    "sehen: sie liegt ganz außerhalb oder ist dort nirgends definiert.";
 inline constexpr std::string_view kNothingToWrite =
     "Das Blatt hat noch keine Kurve; es gibt nichts zu speichern, zu drucken oder zu kopieren.";
 /// Which setting was refused, then why.

@@ -293,6 +293,8 @@ constexpr PinnedText kPinnedTexts[] = {
     PIN(worksheet, kSheetFull,
         R"(Das Blatt hat schon 8 Kurven, mehr passen nicht darauf. Entfernen Sie zuerst eine.)"),
     PIN(worksheet, kAdded, R"(%1 steht jetzt auf dem Blatt.)"),
+    PIN(worksheet, kAddedUnseen,
+        R"(%1 steht jetzt auf dem Blatt, aber im Fenster des Blatts ist von der Kurve nichts zu sehen: sie liegt ganz außerhalb oder ist dort nirgends definiert.)"),
     PIN(worksheet, kNothingToWrite,
         R"(Das Blatt hat noch keine Kurve; es gibt nichts zu speichern, zu drucken oder zu kopieren.)"),
     PIN(worksheet, kRefused, R"(%1 nicht übernommen: %2)"),

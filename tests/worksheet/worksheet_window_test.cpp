@@ -161,6 +161,31 @@ TEST_F(WorksheetTest, AddsWhatTheDrawingShowsAndSaysWhyNot) {
         utf8("Das Blatt hat schon 8 Kurven, mehr passen nicht darauf. Entfernen Sie zuerst eine."));
 }
 
+TEST_F(WorksheetTest, SaysWhenAnAddedCurveCannotBeSeen) {
+    plot::TPlotState state;
+    state.xmin = -10, state.xmax = 10, state.ymin = -10, state.ymax = 10;
+    sheet = worksheet::worksheetOf(*w);
+    const char* unseen =
+        " steht jetzt auf dem Blatt, aber im Fenster des Blatts ist von der "
+        "Kurve nichts zu sehen: sie liegt ganz außerhalb oder ist dort nirgends "
+        "definiert.";
+    struct Case {
+        plot::CurveFunction function;
+        QString status;
+    };
+    const Case cases[] = {
+        {plot::Polynomial5{{0, 0, 0, 1, 0, 0}}, utf8("f(x) = x² steht jetzt auf dem Blatt.")},
+        {plot::Polynomial5{{0, 0, 0, 0, 0, 100}}, utf8("g(x) = 100") + utf8(unseen)},
+        {plot::Root{-2}, utf8("h(x) = √(−2x)") + utf8(unseen)},
+    };
+    for (const Case& c : cases) {
+        const plot::DrawnCurve curve{c.function, state};
+        sheet->addShown(&curve);
+        EXPECT_EQ(sheet->statusText(), c.status);
+    }
+    EXPECT_EQ(sheet->sheet().curves.size(), 3u);
+}
+
 TEST_F(WorksheetTest, FollowsNothingByItself) {
     QTest::keyClick(w->spx2->editor(), Qt::Key_Up);
     ASSERT_NO_FATAL_FAILURE(addByKey());
