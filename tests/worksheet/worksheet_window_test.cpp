@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -25,10 +27,12 @@
 
 #include "Unit1.h"
 #include "export/exportfixture.h"
+#include "graphexport/graphprint.h"
 #include "plot/sheetlayout.h"
 #include "plot/showncurve.h"
 #include "toolkit/text.h"
 #include "worksheet/sheetfile.h"
+#include "worksheet/sheetpainter.h"
 #include "worksheet/sheetwindow.h"
 
 namespace {
@@ -562,6 +566,29 @@ TEST_F(WorksheetTest, TheSvgDrawsTheCurvesAtTheirPlaces) {
         EXPECT_TRUE(dark(x, x * x - 4)) << static_cast<double>(x);
     // A place no curve, axis or number comes near stays white.
     EXPECT_FALSE(dark(-4, 4));
+}
+
+TEST_F(WorksheetTest, PrintsThroughThePreviewAndThePrintersPdf) {
+    ASSERT_NO_FATAL_FAILURE(addLesson());
+    // The command opens Qt's print preview, modal over the sheet.
+    windowtest::ModalWatch watch(
+        [](QWidget& modal) { EXPECT_NE(qobject_cast<QPrintPreviewDialog*>(&modal), nullptr); });
+    sheet->print();
+    EXPECT_EQ(watch.seen(), 1);
+    // What the preview's print button does: the page onto the printer, here its PDF file.
+    const QString pdf = atHome("gedruckt.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    const auto page =
+        std::get<plot::PageLayout>(plot::layoutSheet(sheet->sheet(), toolkit::decimalSeparator()));
+    EXPECT_EQ(
+        graphexport::printPage(
+            printer, [&](QPagedPaintDevice& device) { return worksheet::paintPage(device, page); }),
+        std::nullopt);
+    const QString text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    EXPECT_TRUE(text.contains(utf8("f(x) = x² − 4"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(utf8("h(x) = √(2x)"))) << text.toStdString();
 }
 
 TEST_F(WorksheetTest, CopiesThePageAsAPicture) {
