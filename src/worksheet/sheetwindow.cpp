@@ -145,7 +145,7 @@ public:
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         setFocusPolicy(Qt::StrongFocus);
     }
-    void show(std::optional<plot::PageLayout> layout) {
+    void showPage(std::optional<plot::PageLayout> layout) {
         layout_ = std::move(layout);
         image_ = QImage();
         update();
@@ -400,9 +400,9 @@ void SheetWindow::refresh() {
         curves_->setCurrentRow(std::clamp(row, 0, static_cast<int>(sheet_.curves.size()) - 1));
     auto layout = plot::layoutSheet(sheet_, separator_);
     if (auto* page = std::get_if<plot::PageLayout>(&layout))
-        preview_->show(std::move(*page));
+        preview_->showPage(std::move(*page));
     else
-        preview_->show(std::nullopt);
+        preview_->showPage(std::nullopt);
     if (sheet_.curves.empty()) say(text(texts::kEmpty));
 }
 
@@ -466,7 +466,6 @@ void SheetWindow::moveCurrent(int direction) {
     if (row < 0 || !plot::moveCurve(sheet_, static_cast<std::size_t>(row), direction)) return;
     curves_->setCurrentRow(row + direction);
     changed();
-    curves_->setCurrentRow(row + direction);
 }
 
 void SheetWindow::renameCurrent() {
