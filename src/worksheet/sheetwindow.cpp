@@ -30,6 +30,7 @@
 #include <cmath>
 #include <memory>
 #include <tuple>
+#include <vector>
 
 #include "graphexport/graphcommands.h"
 #include "graphexport/graphfile.h"
@@ -272,6 +273,7 @@ SheetWindow::SheetWindow(QWidget& owner)
         void (SheetWindow::*run)();
     };
     auto* files = new QHBoxLayout;
+    std::vector<QWidget*> fileButtons;
     const Command commands[] = {
         {texts::kOpen, "Oeffnen", &SheetWindow::openSheet},
         {texts::kSave, "Speichern", nullptr},
@@ -284,6 +286,7 @@ SheetWindow::SheetWindow(QWidget& owner)
         auto* button = new QPushButton(text(c.caption), this);
         button->setObjectName(QString::fromLatin1(c.name));
         files->addWidget(button);
+        fileButtons.push_back(button);
         if (c.run)
             connect(button, &QPushButton::clicked, this, c.run);
         else
@@ -297,6 +300,13 @@ SheetWindow::SheetWindow(QWidget& owner)
     layout->addLayout(top, 1);
     layout->addLayout(files);
     resize(900, 640);
+    // Tab goes as the eye does: down the side, then along the commands.
+    std::vector<QWidget*> order = {
+        preview_,   curves_,    remove,     up,         down,   name_,      style_, rename,
+        bounds_[0], bounds_[1], bounds_[2], bounds_[3], xTick_, yTick_,     title_, paper_,
+        unit_,      table_,     decimals_,  grid_,      blank_, applyButton};
+    order.insert(order.end(), fileButtons.begin(), fileButtons.end());
+    for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 
     connect(remove, &QPushButton::clicked, this, &SheetWindow::removeCurrent);
     connect(up, &QPushButton::clicked, this, [this] { moveCurrent(-1); });

@@ -143,6 +143,48 @@ TEST_F(WorksheetTest, TwoCommandsWithKeysInTheDrawingsMenu) {
     }
 }
 
+TEST_F(WorksheetTest, TabGoesDownTheSideThenAlongTheCommands) {
+    sheet = worksheet::worksheetOf(*w);
+    const char* expected[] = {"Vorschau",
+                              "Kurven",
+                              "Entfernen",
+                              "NachOben",
+                              "NachUnten",
+                              "Name",
+                              "Linie",
+                              "Umbenennen",
+                              "xmin",
+                              "xmax",
+                              "ymin",
+                              "ymax",
+                              "TeilungX",
+                              "TeilungY",
+                              "Titel",
+                              "Papier",
+                              "Laengeneinheit",
+                              "TabelleX",
+                              "Nachkommastellen",
+                              "Gitter",
+                              "TabelleLeer",
+                              "Uebernehmen",
+                              "Oeffnen",
+                              "Speichern",
+                              "AlsPdf",
+                              "AlsSvg",
+                              "Drucken",
+                              "AlsBildKopieren"};
+    QWidget* at = sheet->findChild<QWidget*>(QStringLiteral("Vorschau"));
+    for (const char* name : expected) {
+        ASSERT_NE(at, nullptr);
+        EXPECT_EQ(at->objectName(), QString::fromLatin1(name));
+        // A spin box's own edit comes between it and the next control.
+        do {
+            at = at->nextInFocusChain();
+        } while (at->focusPolicy() == Qt::NoFocus ||
+                 qobject_cast<QAbstractSpinBox*>(at->parentWidget()));
+    }
+}
+
 TEST_F(WorksheetTest, AddsWhatTheDrawingShowsAndSaysWhyNot) {
     ASSERT_NO_FATAL_FAILURE(addByKey());
     EXPECT_TRUE(entries().isEmpty());
