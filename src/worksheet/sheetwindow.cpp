@@ -299,7 +299,8 @@ SheetWindow::SheetWindow(QWidget& owner)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top, 1);
     layout->addLayout(files);
-    resize(900, 640);
+    // At least what the controls need, so that the first centring has the final size.
+    resize(QSize(900, 640).expandedTo(minimumSizeHint()));
     // Tab goes as the eye does: down the side, then along the commands.
     std::vector<QWidget*> order = {
         preview_,   curves_,    remove,     up,         down,   name_,      style_, rename,
@@ -364,12 +365,32 @@ void SheetWindow::open() {
 void SheetWindow::showEvent(QShowEvent* event) {
     if (windowHandle() && owner_.windowHandle())
         windowHandle()->setTransientParent(owner_.windowHandle());
-    // Like every window of the program, in the middle of the screen the first time.
-    if (!placed_) {
+    QWidget::showEvent(event);
+}
+
+// Like every window of the program, in the middle of the screen the first time: by
+// the client size before the native window exists (so that the window manager places
+// the frame there), and by the outer size once the frame has come.
+void SheetWindow::setVisible(bool visible) {
+    if (visible && !placed_) {
         placed_ = true;
+        awaitingFrame_ = true;
+        // The size the layout settles on first: a resize after the move would let the
+        // window system take the position for the client's rather than the frame's.
+        ensurePolished();
+        layout()->activate();
         toolkit::centreOnScreen(*this);
     }
-    QWidget::showEvent(event);
+    if (!visible) awaitingFrame_ = false;
+    QWidget::setVisible(visible);
+}
+
+bool SheetWindow::event(QEvent* event) {
+    if (awaitingFrame_ && event->type() == QEvent::Move && toolkit::hasFrame(*this)) {
+        awaitingFrame_ = false;
+        toolkit::centreOnScreen(*this);
+    }
+    return QWidget::event(event);
 }
 
 QString SheetWindow::statusText() const {

@@ -54,6 +54,7 @@ public:
 
     /// Shows the window in front.
     void open();
+    void setVisible(bool visible) override;
     /// Adds the curve the drawing shows; says why not where it cannot.
     void addShown(const plot::DrawnCurve* curve);
 
@@ -85,6 +86,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void changed();
@@ -104,6 +106,7 @@ private:
     plot::Sheet sheet_;
     bool modified_ = false;
     bool placed_ = false;
+    bool awaitingFrame_ = false;
     QString path_;
     QString folder_;
     SheetPreview* preview_;

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# `kurvato FILE.kurvato` on a fresh X server: the worksheet window maps with the
-# file's name in its title beside the main window; a file that is no sheet leaves
+# `kurvato FILE.kurvato` on a fresh X server under openbox: the worksheet window
+# maps with the file's name in its title beside the main window, centred on the
+# screen by its outer size, frame included; a file that is no sheet leaves
 # the program running with its main window and a message, and a second file or
 # one of another type is refused on the command line.
 # Usage: open_from_command_line.sh PATH-TO-PROGRAM PATH-TO-SHEET
 set -euo pipefail
 
 source "$(dirname "$0")/../support/xserver.sh"
+source "$(dirname "$0")/../support/program_under_wm.sh"
 
 program=$1
 sheet=$2
@@ -30,11 +32,27 @@ stop_program() {
 }
 
 start_xvfb
+start_openbox
+read -r screen_width screen_height < <(xwininfo -root | awk '
+    /^  Width:/ { w = $2 } /^  Height:/ { h = $2 } END { print w, h }')
 
 "$program" "$sheet" >"$xserver_work/program.log" 2>&1 &
 program_pid=$!
-timeout 20 xdotool search --sync --onlyvisible --name '^Arbeitsblatt – lesson\.kurvato$' >/dev/null ||
+sheet_window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Arbeitsblatt – lesson\.kurvato$' | head -n1) ||
     fail "no window \"Arbeitsblatt – lesson.kurvato\" mapped: $(cat "$xserver_work/program.log")"
+centred=
+for _ in $(seq 50); do
+    if outer=$(outer_of "$sheet_window"); then
+        read -r x y w h <<<"$outer"
+        if [ "$x" -eq $(((screen_width - w) / 2)) ] && [ "$y" -eq $(((screen_height - h) / 2)) ]; then
+            centred=yes
+            break
+        fi
+    fi
+    sleep 0.1
+done
+[ -n "$centred" ] || fail "the sheet window is not centred: outer ${w:-?}x${h:-?} at ${x:-?},${y:-?}"
+echo "worksheet: the window is centred, outer ${w}x${h} at ${x},${y}"
 timeout 10 xdotool search --sync --onlyvisible --name '^Kurvato v0\.9b' >/dev/null ||
     fail "the main window is not shown beside the sheet"
 echo "worksheet: $sheet opened from the command line"
