@@ -435,6 +435,21 @@ void SheetWindow::refresh() {
     else
         preview_->showPage(std::nullopt);
     if (sheet_.curves.empty()) say(text(texts::kEmpty));
+    describePreview();
+}
+
+// The preview says in words what it shows: the window and every curve's equation.
+void SheetWindow::describePreview() {
+    QStringList equations;
+    for (const plot::SheetCurve& curve : sheet_.curves)
+        equations.append(text(plot::schoolNotation(curve.name, curve.function, separator_)));
+    const plot::SheetWindow& w = sheet_.window;
+    auto number = [this](long double v) { return text(plot::sheetNumber(v, separator_)); };
+    preview_->setAccessibleDescription(
+        text(texts::kPreviewShows)
+            .arg(number(w.xmin), number(w.xmax), number(w.ymin), number(w.ymax),
+                 equations.isEmpty() ? text(texts::kPreviewEmpty)
+                                     : equations.join(QStringLiteral("; "))));
 }
 
 void SheetWindow::showFields() {
@@ -515,10 +530,16 @@ void SheetWindow::apply() {
     plot::Sheet next = sheet_;
     long double* targets[4] = {&next.window.xmin, &next.window.xmax, &next.window.ymin,
                                &next.window.ymax};
+    // The reason is also the field's description, which a screen reader says as the
+    // focus comes to it.
     auto refuse = [this](QLineEdit* field, const QString& reason) {
         say(text(texts::kRefused).arg(field->accessibleName(), reason));
+        field->setAccessibleDescription(reason);
         field->setFocus();
     };
+    for (QLineEdit* field :
+         {bounds_[0], bounds_[1], bounds_[2], bounds_[3], xTick_, yTick_, title_, unit_, table_})
+        field->setAccessibleDescription(QString());
     for (int i = 0; i < 4; ++i) {
         // A bound whose text is as it was shown keeps its exact value.
         if (bounds_[i]->text() == shownBounds_[i]) continue;

@@ -92,6 +92,7 @@ private:
     void changed();
     void refresh();
     void showFields();
+    void describePreview();
     void say(const QString& text);
     QString tooLargeText(const plot::UnitTooLarge& tooLarge) const;
     bool haveCurves();

@@ -12,6 +12,9 @@ inline constexpr std::string_view kAddCommand = "&Zum Arbeitsblatt hinzufügen";
 
 // The window's controls, with their keys (&) and their names for a screen reader.
 inline constexpr std::string_view kPreviewName = "Vorschau des Arbeitsblatts";
+/// What the preview shows, for a screen reader: xmin, xmax, ymin, ymax, then the curves.
+inline constexpr std::string_view kPreviewShows = "x von %1 bis %2, y von %3 bis %4. %5";
+inline constexpr std::string_view kPreviewEmpty = "Noch keine Kurve.";
 inline constexpr std::string_view kCurvesLabel = "Kurven:";
 inline constexpr std::string_view kRemove = "&Entfernen";
 inline constexpr std::string_view kUp = "Nach &oben";

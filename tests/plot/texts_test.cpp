@@ -249,6 +249,8 @@ constexpr PinnedText kPinnedTexts[] = {
     PIN(worksheet, kOpenCommand, R"(&Arbeitsblatt …)"),
     PIN(worksheet, kAddCommand, R"(&Zum Arbeitsblatt hinzufügen)"),
     PIN(worksheet, kPreviewName, R"(Vorschau des Arbeitsblatts)"),
+    PIN(worksheet, kPreviewShows, R"(x von %1 bis %2, y von %3 bis %4. %5)"),
+    PIN(worksheet, kPreviewEmpty, R"(Noch keine Kurve.)"),
     PIN(worksheet, kCurvesLabel, R"(Kurven:)"),
     PIN(worksheet, kRemove, R"(&Entfernen)"),
     PIN(worksheet, kUp, R"(Nach &oben)"),

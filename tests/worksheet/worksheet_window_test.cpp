@@ -338,6 +338,9 @@ TEST_F(WorksheetTest, TakesTheSettingsAllOrNone) {
                                         "kleiner sein als die obere."));
     EXPECT_EQ(sheet->sheet().window, (plot::SheetWindow{-5, 5, -5, 5}));
     EXPECT_EQ(sheet->sheet().title, "");
+    // A screen reader hears the reason with the field the focus goes to.
+    EXPECT_EQ(field("xmax")->accessibleDescription(),
+              utf8("Die untere Grenze jeder Achse muss kleiner sein als die obere."));
     field("xmax")->setText(QStringLiteral("3"));
     field("Laengeneinheit")->setText(QStringLiteral("4"));
     press("Uebernehmen");
@@ -347,7 +350,12 @@ TEST_F(WorksheetTest, TakesTheSettingsAllOrNone) {
     field("Laengeneinheit")->setText(QStringLiteral("1"));
     press("Uebernehmen");
     EXPECT_EQ(sheet->statusText(), QString());
+    EXPECT_EQ(field("xmax")->accessibleDescription(), QString());
     EXPECT_EQ(sheet->sheet().window, (plot::SheetWindow{-2.5L, 3, -5, 5}));
+    EXPECT_EQ(sheet->findChild<QWidget*>(QStringLiteral("Vorschau"))->accessibleDescription(),
+              utf8("x von −2") + separator +
+                  utf8("5 bis 3, y von −5 bis 5. f(x) = x² − 4; "
+                       "g(x) = 2·sin(x); h(x) = √(2x)"));
     EXPECT_EQ(sheet->sheet().unitCm, 1.0L);
     EXPECT_EQ(sheet->sheet().title, "Parabel und Sinus");
 }
