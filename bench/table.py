@@ -93,7 +93,15 @@ WITH_TABLE = {"spinEditStepWithTable": ("spinEditStep", 1.0),
               "spinEditStepWholeWindowWithTable": ("spinEditStepWholeWindow", None)}
 
 
+# The worksheet's cases, each against the time a teacher would notice.
+WORKSHEET_LIMITS = {"worksheet/addAndPreview": 30e-3, "worksheet/pdfOfEightCurves": 200e-3,
+                    "worksheet/openFileOfEightCurves": 20e-3}
+
+
 def window_target(name, seconds, clear):
+    if name in WORKSHEET_LIMITS:
+        limit = WORKSHEET_LIMITS[name]
+        return f"< {duration(limit)}", seconds < limit
     if name in WITH_TABLE:
         twin, factor = WITH_TABLE[name]
         added = (seconds - window_cases[twin]) / clear

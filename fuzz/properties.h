@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <string>
@@ -16,7 +17,9 @@
 #include <vector>
 
 #include "plot/coupling.h"
+#include "plot/exacttext.h"
 #include "plot/numbertext.h"
+#include "plot/sheet.h"
 #include "plot/valuetable.h"
 
 namespace fuzz {
@@ -221,6 +224,40 @@ inline Violation valueTableRows(std::string_view input) {
     if (last > in.xmax) return where + "ends beyond xmax at " + printable(last);
     if ((in.xmax - last) / step >= 1 + 1e-15L)
         return where + "ends a whole step before xmax at " + printable(last);
+    return std::nullopt;
+}
+
+// A number of a sheet file: whatever the reader accepts is finite, and its
+// written form reads back to the same bits and writes the same text again.
+inline Violation exactTextRoundTrip(std::string_view text) {
+    const std::optional<long double> value = plot::readExact(text);
+    if (!value) return std::nullopt;
+    if (!std::isfinite(*value)) return printable(text) + " reads as " + printable(*value);
+    const std::string written = plot::exactText(*value);
+    const std::optional<long double> back = plot::readExact(written);
+    if (!back) return printable(text) + " writes " + printable(written) + ", which is refused";
+    if (std::memcmp(&*back, &*value, 10) != 0)
+        return printable(text) + " writes " + printable(written) + ", which reads other bits";
+    if (plot::exactText(*back) != written) return printable(text) + " writes differently again";
+    return std::nullopt;
+}
+
+// Input: separator selector, then the text of a sheet table's x values. What is
+// accepted is one to twelve finite values; a range grows by its step.
+inline Violation tableXsWithin(std::string_view input) {
+    if (input.empty()) return std::nullopt;
+    const std::string_view separator = separatorFor(static_cast<unsigned char>(input.front()));
+    const std::string_view text = input.substr(1);
+    const auto result = plot::tableXs(text, separator);
+    if (std::holds_alternative<std::string_view>(result)) return std::nullopt;
+    const auto& xs = std::get<std::vector<long double>>(result);
+    if (xs.empty() || xs.size() > plot::kMaxTableColumns)
+        return printable(text) + " gives " + std::to_string(xs.size()) + " values";
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+        if (!std::isfinite(xs[i])) return printable(text) + " gives " + printable(xs[i]);
+        if (text.find(" bis ") != std::string_view::npos && i > 0 && !(xs[i - 1] < xs[i]))
+            return printable(text) + " is a range that does not grow";
+    }
     return std::nullopt;
 }
 

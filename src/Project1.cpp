@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the command line, the application object and its title, the seven windows,
-// the event loop.
+// a worksheet named on the command line, the event loop.
 #include "WindowSet.h"
 
 #include "Unit1.h"
@@ -14,7 +14,7 @@
 
 namespace {
 
-int run(int argc, char** argv) {
+int run(int argc, char** argv, const std::optional<QString>& sheet) {
     // Only the application object's start-up connects to the display.
     std::optional<session::DisplayConnection> connecting(std::in_place);
     toolkit::Application application(argc, argv);
@@ -29,6 +29,7 @@ int run(int argc, char** argv) {
     session::belongToLauncher();
     createWindows();
     MainProgram->show();
+    if (sheet) openWorksheet(*sheet);
     const int exitCode = application.exec();
     destroyWindows();
     return exitCode;
@@ -42,5 +43,5 @@ int main(int argc, char** argv) {
     if (!session::hasDisplay()) return 1;
     session::preferX11();
     if (decision.scale) commandline::applyScale(*decision.scale);
-    return run(argc, argv);
+    return run(argc, argv, decision.sheet);
 }

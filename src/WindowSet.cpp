@@ -18,6 +18,7 @@
 #include "toolkit/spinedit.h"
 #include "toolkit/text.h"
 #include "valuetable/valuetablewindow.h"
+#include "worksheet/sheetwindow.h"
 
 #include <initializer_list>
 
@@ -74,6 +75,13 @@ void createWindows() {
                                  [] { return MainProgram->shownCurve(); });
     tactile::attachTactileCommand(*MainProgram, commands, [] { return MainProgram->shownCurve(); });
     exposeToScreenReader();
+    worksheet::attachWorksheet(*MainProgram, commands, [] { return MainProgram->shownCurve(); });
+}
+
+void openWorksheet(const QString& path) {
+    worksheet::SheetWindow& window = *worksheet::worksheetOf(*MainProgram);
+    window.open();
+    window.openSheetFile(path);
 }
 
 void destroyWindows() {

@@ -29,15 +29,15 @@ bool print(std::FILE* stream, const QString& line) {
 
 Decision refused(const QString& reason) {
     print(stderr, text(desktoptexts::kLine).arg(reason) + text(desktoptexts::kSeeHelp) + u'\n');
-    return {.exitCode = 2, .scale = std::nullopt};
+    return {.exitCode = 2, .scale = std::nullopt, .sheet = std::nullopt};
 }
 
 // Help and version end with 0 once written; a write that fails (a full disk, a closed
 // pipe) is said on standard error and ends with 1.
 Decision printed(const QString& output) {
-    if (print(stdout, output)) return {.exitCode = 0, .scale = std::nullopt};
+    if (print(stdout, output)) return {.exitCode = 0, .scale = std::nullopt, .sheet = std::nullopt};
     print(stderr, text(desktoptexts::kLine).arg(text(desktoptexts::kNotWritten)));
-    return {.exitCode = 1, .scale = std::nullopt};
+    return {.exitCode = 1, .scale = std::nullopt, .sheet = std::nullopt};
 }
 
 std::optional<int> scaleFrom(const QString& value) {
@@ -104,6 +104,9 @@ Decision read(int argc, char** argv) {
     // "-platform" is one option, as Qt's own programs read it, not seven letters.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     for (const QCommandLineOption& option : options) parser.addOption(option);
+    parser.addPositionalArgument(
+        text(desktoptexts::kSheetArgumentName), text(desktoptexts::kSheetArgument),
+        QStringLiteral("[%1]").arg(text(desktoptexts::kSheetArgumentName)));
 
     const QStringList arguments = QCoreApplication::arguments();
     if (const std::optional<QString> wrong = wrongOption(arguments, options)) {
@@ -115,18 +118,23 @@ Decision read(int argc, char** argv) {
         return printed(
             text(desktoptexts::kVersionLine).arg(QCoreApplication::applicationVersion()));
     }
-    if (!parser.positionalArguments().isEmpty()) {
-        return refused(
-            text(desktoptexts::kUnexpectedArgument).arg(parser.positionalArguments().constFirst()));
+    // One worksheet at most; anything else is no file the program opens.
+    const QStringList files = parser.positionalArguments();
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        if (i > 0 || !files.at(i).endsWith(QLatin1String(".kurvato"), Qt::CaseInsensitive))
+            return refused(text(desktoptexts::kUnexpectedArgument).arg(files.at(i)));
     }
-    if (!parser.isSet(scale)) return {};
+    const std::optional<QString> sheet =
+        files.isEmpty() ? std::nullopt : std::optional<QString>(files.constFirst());
+    if (!parser.isSet(scale))
+        return {.exitCode = std::nullopt, .scale = std::nullopt, .sheet = sheet};
     const QString scaleText = parser.value(scale);
     const std::optional<int> factor = scaleFrom(scaleText);
     if (!factor) {
         return refused(
             text(desktoptexts::kWrongScale).arg(kSmallestScale).arg(kLargestScale).arg(scaleText));
     }
-    return {.exitCode = std::nullopt, .scale = factor};
+    return {.exitCode = std::nullopt, .scale = factor, .sheet = sheet};
 }
 
 void applyScale(int scale) {

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's command line: --help, --version and --scale. It is read before the
-// application object exists, so that help and version need no display and the scale
-// factor reaches Qt's start-up.
+// The program's command line: --help, --version, --scale and a worksheet to open. It is read before
+// the application object exists, so that help and version need no display and the scale factor
+// reaches Qt's start-up.
 #pragma once
 
+#include <QString>
 #include <optional>
 
 namespace commandline {
@@ -16,6 +17,8 @@ struct Decision {
     std::optional<int> exitCode;
     /// The factor --scale asked for (1 to 4); without the option, the environment's own.
     std::optional<int> scale;
+    /// The worksheet (a .kurvato file) named on the command line, to be opened at start.
+    std::optional<QString> sheet;
 };
 
 /// Reads the arguments; prints the help or the version on standard output, or what is

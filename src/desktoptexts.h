@@ -24,7 +24,9 @@ inline constexpr const char* kUnknownOption = "Unbekannte Option „%1“.";
 inline constexpr const char* kMissingValue = "Nach „%1“ fehlt der Wert.";
 inline constexpr const char* kUnexpectedValue = "„%1“ nimmt keinen Wert an.";
 inline constexpr const char* kUnexpectedArgument =
-    "Unerwartetes Argument „%1“: Kurvato öffnet keine Dateien.";
+    "Unerwartetes Argument „%1“: Kurvato öffnet nur ein Arbeitsblatt (eine .kurvato-Datei).";
+inline constexpr const char* kSheetArgument = "Ein Arbeitsblatt, das Kurvato gleich öffnet.";
+inline constexpr const char* kSheetArgumentName = "DATEI.kurvato";
 inline constexpr const char* kWrongScale =
     "--scale braucht eine ganze Zahl von %1 bis %2, nicht „%3“.";
 /// The help or the version could not be written (a full disk, a closed pipe).

@@ -86,14 +86,19 @@ bool paintSheet(QPagedPaintDevice& device, const GraphSheet& sheet) {
 }
 
 std::optional<QString> printSheet(QPrinter& printer, const GraphSheet& sheet) {
+    return printPage(printer,
+                     [&sheet](QPagedPaintDevice& device) { return paintSheet(device, sheet); });
+}
+
+std::optional<QString> printPage(QPrinter& printer,
+                                 const std::function<bool(QPagedPaintDevice&)>& paint) {
     // The preview paints through an engine of its own; only Qt's PDF engine
     // would write the file.
     const bool intoFile = printer.outputFormat() == QPrinter::PdfFormat &&
                           !printer.outputFileName().isEmpty() &&
                           printer.paintEngine()->type() == QPaintEngine::Pdf;
     if (!intoFile) {
-        if (paintSheet(printer, sheet) && printer.printerState() != QPrinter::Error)
-            return std::nullopt;
+        if (paint(printer) && printer.printerState() != QPrinter::Error) return std::nullopt;
         return QString::fromUtf8(texts::kPrinterFailed);
     }
     QByteArray pdf;
@@ -104,7 +109,7 @@ std::optional<QString> printSheet(QPrinter& printer, const GraphSheet& sheet) {
     writer.setResolution(printer.resolution());
     writer.setTitle(printer.docName());
     writer.setCreator(printer.creator());
-    if (!paintSheet(writer, sheet)) return QString::fromUtf8(texts::kPageFailed);
+    if (!paint(writer)) return QString::fromUtf8(texts::kPageFailed);
     buffer.close();
     return writeFile(pdf, printer.outputFileName());
 }

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 #include "plot/drawingrecord.h"
@@ -31,5 +32,10 @@ bool paintSheet(QPagedPaintDevice& device, const GraphSheet& sheet);
 /// written as writeFile does, so that a failure leaves an existing file whole.
 /// Returns the reason (German) when it fails.
 std::optional<QString> printSheet(QPrinter& printer, const GraphSheet& sheet);
+
+/// Prints what `paint` paints onto one page, as printSheet does: into a PDF file
+/// through the program's writer, else onto the printer; false from `paint` fails.
+std::optional<QString> printPage(QPrinter& printer,
+                                 const std::function<bool(QPagedPaintDevice&)>& paint);
 
 }  // namespace graphexport

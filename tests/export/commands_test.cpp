@@ -85,6 +85,9 @@ TEST_F(ExportTest, ContextMenuOffersEveryCommandWithItsKey) {
         {"Ton als &WAV speichern …", ""},
         {"", ""},
         {"&Wertetabelle …", "Ctrl+T"},
+        {"", ""},
+        {"&Arbeitsblatt …", "Ctrl+B"},
+        {"&Zum Arbeitsblatt hinzufügen", "Ctrl+Shift+B"},
     };
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(100, 100),
                             w->ksystem->mapToGlobal(QPoint(100, 100)));

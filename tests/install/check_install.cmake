@@ -21,7 +21,8 @@ list(APPEND expected
     usr/share/icons/hicolor/scalable/apps/kurvato.svg
     usr/share/man/de/man1/kurvato.1
     usr/share/man/man1/kurvato.1
-    usr/share/metainfo/com.example.Kurvato.metainfo.xml)
+    usr/share/metainfo/com.example.Kurvato.metainfo.xml
+    usr/share/mime/packages/com.example.Kurvato.xml)
 list(SORT expected)
 file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE ${STAGE_DIR} ${STAGE_DIR}/*)
 list(SORT installed)
@@ -104,4 +105,27 @@ execute_process(
     ERROR_VARIABLE tree_output)
 if(NOT tree_result EQUAL 0)
     message(FATAL_ERROR "the installed tree does not validate:\n${tree_output}")
+endif()
+
+# The worksheet's file type: a MIME database made from the installed entry knows
+# *.kurvato as it, and the desktop entry opens it.
+if(UPDATE_MIME_DATABASE)
+    # Within the search path, so that it says nothing but what is wrong with the entry.
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env XDG_DATA_DIRS=${STAGE_DIR}/usr/share
+            XDG_DATA_HOME=${STAGE_DIR}/usr/share
+            ${UPDATE_MIME_DATABASE} ${STAGE_DIR}/usr/share/mime
+        RESULT_VARIABLE mime_result OUTPUT_QUIET ERROR_VARIABLE mime_errors)
+    if(NOT mime_result EQUAL 0 OR NOT mime_errors STREQUAL "")
+        message(FATAL_ERROR "update-mime-database: ${mime_result} ${mime_errors}")
+    endif()
+    file(STRINGS ${STAGE_DIR}/usr/share/mime/globs2 globs REGEX "kurvato")
+    if(NOT globs MATCHES "application/x-kurvato-worksheet:\\*\\.kurvato")
+        message(FATAL_ERROR "the MIME database has no *.kurvato: ${globs}")
+    endif()
+    file(STRINGS ${STAGE_DIR}/usr/share/applications/com.example.Kurvato.desktop mime_line
+        REGEX "^MimeType=")
+    if(NOT mime_line MATCHES "^MimeType=application/x-kurvato-worksheet")
+        message(FATAL_ERROR "the desktop entry opens no worksheet: ${mime_line}")
+    endif()
+    file(REMOVE_RECURSE ${STAGE_DIR}/usr/share/mime)
 endif()

@@ -31,10 +31,9 @@ TEST(FuzzProperties, HoldOverTheSeedCorpora) {
         fuzz::Violation (*property)(std::string_view);
     };
     const Target targets[] = {
-        {"parse_integer", fuzz::integerRoundTrip},
-        {"read_float", fuzz::floatRoundTrip},
-        {"write_float", fuzz::writeAndBarRoundTrip},
-        {"value_table", fuzz::valueTableRows},
+        {"parse_integer", fuzz::integerRoundTrip},   {"read_float", fuzz::floatRoundTrip},
+        {"write_float", fuzz::writeAndBarRoundTrip}, {"value_table", fuzz::valueTableRows},
+        {"exact_text", fuzz::exactTextRoundTrip},    {"table_xs", fuzz::tableXsWithin},
     };
     for (const Target& target : targets) {
         const std::vector<std::filesystem::path> files = seedFiles(target.name);
