@@ -23,9 +23,8 @@ void destroy(Window*& window) {
     window = nullptr;
 }
 
-graphexport::PolynomialControls mainPolynomial() {
-    const TMainProgram& w = *MainProgram;
-    return {*w.Lafunktion, {w.spx5, w.spx4, w.spx3, w.spx2, w.spx, w.spa}, *w.Button1, *w.Button2};
+const plot::DrawnCurve* shownCurve() {
+    return MainProgram->shownCurve();
 }
 
 }  // namespace
@@ -45,13 +44,10 @@ void createWindows() {
         secondary->setOwner(*MainProgram);
     }
     graphexport::GraphCommands& commands = graphexport::attachGraphCommands(
-        *MainProgram, *MainProgram->ksystem, mainPolynomial(), PlotState);
+        *MainProgram, *MainProgram->ksystem, shownCurve, PlotState);
     graphexplore::attachGraphExplorer(
-        {*MainProgram, *MainProgram->ksystem, *MainProgram->Laposition,
-         [] { return MainProgram->shownCurve(); }},
-        commands);
-    valuetable::attachValueTable(*MainProgram, commands, *MainProgram->ksystem,
-                                 [] { return MainProgram->shownCurve(); });
+        {*MainProgram, *MainProgram->ksystem, *MainProgram->Laposition, shownCurve}, commands);
+    valuetable::attachValueTable(*MainProgram, commands, *MainProgram->ksystem, shownCurve);
 }
 
 void destroyWindows() {

@@ -34,8 +34,9 @@
 #include "Unit4.h"
 #include "Unit6.h"
 #include "graphexplore/cursoroverlay.h"
-#include "graphexplore/exploretexts.h"
 #include "graphexplore/graphexplorer.h"
+#include "graphexplore/modetexts.h"
+#include "graphexplore/soundfile.h"
 #include "plot/explore.h"
 #include "plot/readout.h"
 #include "plot/sound.h"
@@ -57,11 +58,13 @@ QString laposition() {
 }
 
 // What the screen reader was told: each focus event, whose item or widget and
-// its name at the moment it was sent. (The offscreen platform has no
-// accessibility bridge; the test on a real bus follows the events themselves.)
+// its name at the moment it was sent, and each word said aside, as the focused
+// widget's new description. (The offscreen platform has no accessibility
+// bridge; the test on a real bus follows the events themselves.)
 struct Told {
     QAccessibleInterface* focused;
     QString name;
+    QString description;
 };
 std::vector<Told> told;
 
@@ -124,7 +127,8 @@ constexpr std::size_t kBlockSamples = plot::sound::kSampleRate / 100 * 2;
 // Before each test and after the windows are made anew.
 void listen() {
     QObject::connect(&explorer(), &GraphExplorer::told, [](QAccessibleInterface* focused) {
-        told.push_back({focused, focused->text(QAccessible::Name)});
+        told.push_back(
+            {focused, focused->text(QAccessible::Name), focused->text(QAccessible::Description)});
     });
     explorer().setSoundOutput([shared = heard]() -> soundout::Opened {
         const std::lock_guard lock(shared->mutex);
@@ -291,10 +295,11 @@ TEST_F(ExploreTest, EnteringSaysTheSummaryOrThatThereIsNoCurve) {
         ASSERT_EQ(explorer().exploring(), c.explores);
         ASSERT_FALSE(told.empty());
         if (!c.explores) {
-            EXPECT_EQ(laposition(), utf8(graphexplore::texts::kNoCurve));
+            // Said aside: the focus and the keys stay in the edit.
+            EXPECT_EQ(laposition(), utf8(graphexplore::texts::kNoCurveShown));
             EXPECT_EQ(told.back().focused,
-                      QAccessible::queryAccessibleInterface(MainProgram->ksystem));
-            EXPECT_EQ(told.back().name, utf8(graphexplore::texts::kNoCurve));
+                      QAccessible::queryAccessibleInterface(MainProgram->spx3->editor()));
+            EXPECT_EQ(told.back().description, utf8(graphexplore::texts::kNoCurve));
             EXPECT_EQ(focused(), MainProgram->spx3->editor());
             continue;
         }
@@ -412,13 +417,18 @@ TEST_F(ExploreTest, ARedrawIsExploredAtTheSameColumnOrEndsTheMode) {
         SCOPED_TRACE(redraw.name);
         told.clear();
         redraw.run();
+        // The drawing shows the redraw when the loop is back, the explorer
+        // follows when it is back once more.
+        QCoreApplication::processEvents();
         QCoreApplication::processEvents();
         ASSERT_EQ(explorer().exploring(), redraw.explores);
         EXPECT_EQ(focused() == MainProgram->ksystem, redraw.focused);
         if (!redraw.explores) {
-            EXPECT_EQ(laposition(), utf8(graphexplore::texts::kCurveGone));
+            EXPECT_EQ(laposition(), utf8(graphexplore::texts::kCurveGoneShown));
             ASSERT_FALSE(told.empty());
-            EXPECT_EQ(told.back().name, utf8(graphexplore::texts::kCurveGone));
+            EXPECT_EQ(told.back().focused,
+                      QAccessible::queryAccessibleInterface(MainProgram->spx->editor()));
+            EXPECT_EQ(told.back().description, utf8(graphexplore::texts::kCurveGone));
             EXPECT_EQ(focused(), MainProgram->spx->editor());
             continue;
         }
@@ -572,7 +582,8 @@ TEST_F(ExploreTest, NoSoundIsSaidOnceAndExploringGoesOn) {
     drawParabola();
     enter();
     const QString word = utf8(graphexplore::texts::kNoSound).arg(*heard->refusal);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return laposition() == word; }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return laposition() == utf8(graphexplore::texts::kNoSoundShown); }));
     ASSERT_FALSE(told.empty());
     const QString summary =
         utf8(plot::summaryText(*explorer().exploration(), MainProgram->shownCurve()->function,
@@ -585,7 +596,7 @@ TEST_F(ExploreTest, NoSoundIsSaidOnceAndExploringGoesOn) {
         QCoreApplication::processEvents();
         EXPECT_EQ(explorer().column(), step);
         EXPECT_EQ(told.back().name, stepText(step));
-        EXPECT_NE(laposition(), word);
+        EXPECT_NE(laposition(), utf8(graphexplore::texts::kNoSoundShown));
     }
     press(Qt::Key_Space);
     ASSERT_TRUE(QTest::qWaitFor([] { return !explorer().sounding(); }, 20000));
@@ -606,7 +617,8 @@ TEST_F(ExploreTest, ASoundServerGoingAwayMidSweepIsSaidAndExploringGoesOn) {
     const QString reason = QStringLiteral("Kein Ton mehr: Der Tondienst antwortet nicht mehr.");
     heard->goAway(reason);
     const QString word = utf8(graphexplore::texts::kNoSound).arg(reason);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return laposition() == word; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return laposition() == utf8(graphexplore::texts::kNoSoundShown); }, 20000));
     EXPECT_FALSE(explorer().sounding());
     EXPECT_EQ(told.back().name, word + u' ' + stepText(1));
     press(Qt::Key_Right);
@@ -621,7 +633,9 @@ TEST_F(ExploreTest, TheSweepIsSavedAsWavOfWhatTheDrawingShows) {
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("Kurve.wav"));
     int asked = 0;
-    explorer().setWavFileChoice([&](QWidget&, const QString&) -> std::optional<QString> {
+    auto* soundFile = MainProgram->findChild<graphexplore::SoundFileCommand*>();
+    ASSERT_NE(soundFile, nullptr);
+    soundFile->setFileChoice([&](QWidget&, const QString&) -> std::optional<QString> {
         ++asked;
         return path;
     });
@@ -631,7 +645,7 @@ TEST_F(ExploreTest, TheSweepIsSavedAsWavOfWhatTheDrawingShows) {
 
     save->trigger();
     EXPECT_EQ(asked, 0);
-    EXPECT_EQ(laposition(), utf8(graphexplore::texts::kNoCurve));
+    EXPECT_EQ(laposition(), utf8(graphexplore::texts::kNoCurveShown));
     EXPECT_FALSE(QFile::exists(path));
 
     drawParabola();

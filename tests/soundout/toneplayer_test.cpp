@@ -136,7 +136,7 @@ TEST(TonePlayer, WritesTheWholeBufferInShortBlocksAndSaysWhenItIsHeard) {
     }
 }
 
-TEST(TonePlayer, AStopANewToneOrTheEndOfThePlayerCutsWithinABlock) {
+TEST(TonePlayer, AStopFadesOutANewToneOrTheEndOfThePlayerCutsWithinABlock) {
     enum class Cut { Stop, NewTone, PlayerEnds };
     for (const Cut cut : {Cut::Stop, Cut::NewTone, Cut::PlayerEnds}) {
         SCOPED_TRACE(static_cast<int>(cut));
@@ -145,16 +145,28 @@ TEST(TonePlayer, AStopANewToneOrTheEndOfThePlayerCutsWithinABlock) {
         QSignalSpy finished(player.get(), &TonePlayer::finished);
         player->play(filled(3 * plot::sound::kSampleRate, 1));
         record->waitFor([&] { return record->entries.size() >= 5; });
-        const int before = record->count(Record::Call::Write, 1);
+        int before = record->count(Record::Call::Write, 1);
         switch (cut) {
-            case Cut::Stop:
+            case Cut::Stop: {
                 player->stop();
                 EXPECT_FALSE(player->playing()) << "at once";
+                // What the server queued is heard, then a short fade to silence.
                 record->waitFor([&] {
                     return !record->entries.empty() &&
-                           record->entries.back().call == Record::Call::Flush;
+                           record->entries.back().call == Record::Call::Drain;
                 });
+                EXPECT_EQ(record->count(Record::Call::Flush), 0);
+                const Record::Entry& fade = record->entries[record->entries.size() - 2];
+                ASSERT_EQ(fade.call, Record::Call::Write);
+                EXPECT_EQ(fade.samples.size(), 2 * plot::sound::kStopFadeFrames);
+                EXPECT_EQ(fade.samples.front(), 1);
+                EXPECT_EQ(fade.samples.back(), 0);
+                // The fade is one more write that starts at the buffer's level.
+                ++before;
+                QTest::qWait(20);
+                EXPECT_EQ(finished.count(), 0) << "a stopped sound is not heard to its end";
                 break;
+            }
             case Cut::NewTone:
                 player->play(filled(2646, 2));
                 ASSERT_TRUE(finished.wait(10000));
