@@ -190,8 +190,16 @@ void TonePlayer::run(std::shared_ptr<Shared> shared) {
             }
         }
         // The last blocks are still queued in the server: a new tone cuts them
-        // off rather than waiting for them to be heard.
+        // off rather than waiting for them to be heard. A stop lets them end,
+        // as the buffer itself ends, in silence.
         if (!failure && !cut) cut = shared->replacedWithin(played, kQueuedTime);
+        if (!failure && cut && !faded) {
+            if (const std::optional<std::uint64_t> stop = shared->stoppedOnly(played)) {
+                played = *stop;
+                cut = false;
+                faded = true;
+            }
+        }
         if (!failure && cut) output->flush();
         if (!failure && !cut) failure = output->drain();
         if (failure) {
