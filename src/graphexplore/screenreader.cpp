@@ -57,9 +57,12 @@ void ColumnItems::replaceWord(const QString& word) {
     wordColumn_ = -1;
 }
 
+// Alone: a braille line is one display line.
 void ColumnItems::sayInstead(std::int32_t column, const QString& text) {
     insteadOfStep_ = text;
     insteadColumn_ = column;
+    wordBeforeStep_.clear();
+    wordColumn_ = -1;
 }
 
 QString ColumnItems::name(std::int32_t column, const QString& step) const {
@@ -90,6 +93,10 @@ QAccessibleInterface* ColumnItems::announce(std::int32_t column) {
         current = echo_;
     }
     lastFocused_ = current;
+    // A screen reader keeps the names it has read: the item's may have
+    // changed since (a word before it, the echo's column).
+    QAccessibleEvent renamed(current, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
     QAccessibleEvent event(current, QAccessible::Focus);
     QAccessible::updateAccessibility(&event);
     return current;
@@ -102,35 +109,34 @@ QWidget* AsideWord::say(const QString& word, QWidget* to) {
     if (to != widget_) {
         restore();
         widget_ = to;
-        description_ = to->accessibleDescription();
+        name_ = to->accessibleName();
         // Given back once the screen reader has followed the focus elsewhere,
-        // so that it does not say the old description on the way.
-        focusWatch_ = QObject::connect(
-            qApp, &QApplication::focusChanged, qApp, [this](QWidget* old, QWidget*) {
-                if (old != widget_) return;
-                QObject::disconnect(focusWatch_);
-                QMetaObject::invokeMethod(
-                    qApp,
-                    [widget = widget_, description = description_] {
-                        if (widget) widget->setAccessibleDescription(description);
-                    },
-                    Qt::QueuedConnection);
-                widget_ = nullptr;
-                description_.clear();
-            });
-    } else {
-        // The same word again is no change: cleared first, it is said again.
-        to->setAccessibleDescription(QString());
+        // so that it does not say the old name on the way.
+        focusWatch_ = QObject::connect(qApp, &QApplication::focusChanged, qApp,
+                                       [this](QWidget* old, QWidget*) {
+                                           if (old != widget_) return;
+                                           QObject::disconnect(focusWatch_);
+                                           QMetaObject::invokeMethod(
+                                               qApp,
+                                               [widget = widget_, name = name_] {
+                                                   if (widget) widget->setAccessibleName(name);
+                                               },
+                                               Qt::QueuedConnection);
+                                           widget_ = nullptr;
+                                           name_.clear();
+                                       });
     }
-    to->setAccessibleDescription(word);
+    // The same word again would be no change, and a screen reader would say
+    // nothing: a trailing space, which no voice says, makes it new.
+    to->setAccessibleName(to->accessibleName() == word ? word + u' ' : word);
     return to;
 }
 
 void AsideWord::restore() {
     QObject::disconnect(focusWatch_);
-    if (widget_) widget_->setAccessibleDescription(description_);
+    if (widget_) widget_->setAccessibleName(name_);
     widget_ = nullptr;
-    description_.clear();
+    name_.clear();
 }
 
 }  // namespace graphexplore

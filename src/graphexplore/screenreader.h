@@ -4,7 +4,9 @@
 // event on an item does it: the drawing's column items, each named by what its
 // step says, with a word that waits to be said before a step. Outside the mode
 // the focus must stay where it is (the keys go there), so the word becomes the
-// focused widget's description, which a screen reader says when it changes.
+// focused widget's name for as long as it keeps the focus: a screen reader
+// says the new name of the object it is on. (Qt 6.4 tells a new description
+// without its text, which the screen reader cannot say.)
 #pragma once
 
 #include <QAccessibleInterface>
@@ -43,7 +45,8 @@ public:
     /// Said before the step at the next announcement instead of any word
     /// waiting: each press of a key says its own words and no others.
     void replaceWord(const QString& word);
-    /// Said instead of the step while the cursor stays at `column`.
+    /// Said instead of the step, and instead of a word said before it, while
+    /// the cursor stays at `column`.
     void sayInstead(std::int32_t column, const QString& text);
 
     /// The name of the item of `column`, whose step says `step`.
@@ -76,7 +79,7 @@ public:
     AsideWord& operator=(const AsideWord&) = delete;
     ~AsideWord() { restore(); }
 
-    /// Makes `word` the description of `to` until the focus leaves it: the
+    /// Makes `word` the accessible name of `to` until the focus leaves it: the
     /// focused widget (or the active window where nothing has the focus)
     /// unless the focus is on its way to another. Returns the widget, nullptr
     /// where there is none.
@@ -86,7 +89,7 @@ private:
     void restore();
 
     QPointer<QWidget> widget_;
-    QString description_;
+    QString name_;
     QMetaObject::Connection focusWatch_;
 };
 

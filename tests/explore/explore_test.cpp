@@ -64,12 +64,11 @@ QString laposition() {
 
 // What the screen reader was told: each focus event, whose item or widget and
 // its name at the moment it was sent, and each word said aside, as the focused
-// widget's new description. (The offscreen platform has no accessibility
-// bridge; the test on a real bus follows the events themselves.)
+// widget's new name. (The offscreen platform has no accessibility bridge; the
+// test on a real bus follows the events themselves.)
 struct Told {
     QAccessibleInterface* focused;
     QString name;
-    QString description;
 };
 std::vector<Told> told;
 
@@ -136,8 +135,7 @@ constexpr std::size_t kBlockSamples = plot::sound::kSampleRate / 100 * 2;
 // Before each test and after the windows are made anew.
 void listen() {
     QObject::connect(&explorer(), &GraphExplorer::told, [](QAccessibleInterface* focused) {
-        told.push_back(
-            {focused, focused->text(QAccessible::Name), focused->text(QAccessible::Description)});
+        told.push_back({focused, focused->text(QAccessible::Name)});
     });
     explorer().setSoundOutput([shared = heard]() -> soundout::Opened {
         const std::lock_guard lock(shared->mutex);
@@ -308,7 +306,7 @@ TEST_F(ExploreTest, EnteringSaysTheSummaryOrThatThereIsNoCurve) {
             EXPECT_EQ(laposition(), utf8(graphexplore::texts::kNoCurveShown));
             EXPECT_EQ(told.back().focused,
                       QAccessible::queryAccessibleInterface(MainProgram->spx3->editor()));
-            EXPECT_EQ(told.back().description, utf8(graphexplore::texts::kNoCurve));
+            EXPECT_EQ(told.back().name, utf8(graphexplore::texts::kNoCurve));
             EXPECT_EQ(focused(), MainProgram->spx3->editor());
             continue;
         }
@@ -437,7 +435,7 @@ TEST_F(ExploreTest, ARedrawIsExploredAtTheSameColumnOrEndsTheMode) {
             ASSERT_FALSE(told.empty());
             EXPECT_EQ(told.back().focused,
                       QAccessible::queryAccessibleInterface(MainProgram->spx->editor()));
-            EXPECT_EQ(told.back().description, utf8(graphexplore::texts::kCurveGone));
+            EXPECT_EQ(told.back().name, utf8(graphexplore::texts::kCurveGone));
             EXPECT_EQ(focused(), MainProgram->spx->editor());
             continue;
         }
@@ -790,7 +788,7 @@ TEST_F(ExploreTest, PastTheLastLandmarkItSaysSoWithItsOwnSound) {
 TEST_F(ExploreTest, WithNothingDrawnTheFocusStaysAndTheWordIsSaidAside) {
     MainProgram->edxmin->setFocus();
     MainProgram->edxmin->end(false);
-    const QString description = MainProgram->edxmin->accessibleDescription();
+    const QString name = MainProgram->edxmin->accessibleName();
     for (int time = 0; time < 2; ++time) {
         SCOPED_TRACE(time);
         told.clear();
@@ -799,14 +797,16 @@ TEST_F(ExploreTest, WithNothingDrawnTheFocusStaysAndTheWordIsSaidAside) {
         EXPECT_EQ(focused(), MainProgram->edxmin);
         ASSERT_EQ(told.size(), 1u) << "said again at the second press";
         EXPECT_EQ(told.back().focused, QAccessible::queryAccessibleInterface(MainProgram->edxmin));
-        EXPECT_EQ(told.back().description, utf8(graphexplore::texts::kNoCurve));
+        // The second time with a trailing space, so that it is new and said.
+        EXPECT_EQ(told.back().name.trimmed(), utf8(graphexplore::texts::kNoCurve));
+        EXPECT_NE(time == 0, told.back().name.endsWith(u' '));
     }
     press(Qt::Key_5);
     EXPECT_EQ(MainProgram->edxmin->text(), QStringLiteral("-105")) << "the keys go to the edit";
-    // Once the focus has moved on, the edit is described as before.
+    // Once the focus has moved on, the edit has its own name again.
     MainProgram->edxmax->setFocus();
     QCoreApplication::processEvents();
-    EXPECT_EQ(MainProgram->edxmin->accessibleDescription(), description);
+    EXPECT_EQ(MainProgram->edxmin->accessibleName(), name);
 }
 
 TEST_F(ExploreTest, TheBrailleLineAndTheWindowsBoundsAreSaidInsteadOfTheStep) {

@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Listens on the accessibility bus as a screen reader does and writes every
-# focus event it hears, one JSON line each: the focused object's role, name
-# and its parent's role and name. Says "ready" once it listens; ends after the
-# number of seconds it is given.
+# focus event and every change of a name it hears, one JSON line each: the
+# object's role and name as they are when the event is read, its parent's
+# role and name.
+# Says "ready" once it listens; ends after the number of seconds it is given.
 import json
 import sys
 
@@ -28,7 +29,8 @@ def heard(event):
 
 def main():
     seconds = int(sys.argv[1])
-    pyatspi.Registry.registerEventListener(heard, "object:state-changed:focused")
+    pyatspi.Registry.registerEventListener(
+        heard, "object:state-changed:focused", "object:property-change:accessible-name")
     GLib.timeout_add_seconds(seconds, lambda: pyatspi.Registry.stop())
     GLib.idle_add(lambda: print("ready", flush=True) and False)
     pyatspi.Registry.start()
