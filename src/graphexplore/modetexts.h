@@ -32,8 +32,8 @@ inline constexpr std::string_view kNoSoundShown = "Kein Ton. Erkunden geht ohne 
 /// The sweep's length after a faster or slower key, in seconds.
 inline constexpr std::string_view kSweepLength = "Durchlauf in %1 Sekunden.";
 /// Ctrl+Right at the last landmark, Ctrl+Left at the first.
-inline constexpr std::string_view kNoLandmarkRight = "Keine weitere markante Stelle rechts.";
-inline constexpr std::string_view kNoLandmarkLeft = "Keine weitere markante Stelle links.";
+inline constexpr std::string_view kNoLandmarkRight = "Keine weitere besondere Stelle rechts.";
+inline constexpr std::string_view kNoLandmarkLeft = "Keine weitere besondere Stelle links.";
 
 /// The prompt of the key that jumps to a typed x.
 inline constexpr std::string_view kJumpTitle = "Springen zu x";

@@ -949,3 +949,39 @@ TEST_F(ExploreTest, ASweepStoppedByAKeyFadesOutInsteadOfBreakingOff) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ExploreTest, TheReasonForNoSoundIsAWholeSentenceBeforeExploringGoesOn) {
+    struct Case {
+        const char* reason;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"Kein Ton: Der Tondienst antwortet nicht.",
+         "Kein Ton: Der Tondienst antwortet nicht. Erkunden geht ohne Ton weiter."},
+        // The sound server's own words end without a full stop.
+        {"Kein Ton: Meldung des Tondienstes: Connection refused",
+         "Kein Ton: Meldung des Tondienstes: Connection refused. Erkunden geht ohne Ton weiter."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        destroyWindows();
+        PlotState = {};
+        createWindows();
+        heard = std::make_shared<Heard>();
+        heard->refusal = QString::fromUtf8(c.reason);
+        listen();
+        ASSERT_TRUE(windowtest::showActive(*MainProgram));
+        drawParabola();
+        told.clear();
+        enter();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [] { return laposition() == utf8(graphexplore::texts::kNoSoundShown); }));
+        ASSERT_FALSE(told.empty());
+        EXPECT_TRUE(told.back().name.contains(QString::fromUtf8(c.said)))
+            << told.back().name.toStdString();
+    }
+}
+
+}  // namespace

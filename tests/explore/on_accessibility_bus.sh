@@ -95,7 +95,7 @@ names = [h["name"] for h in heard if is_item(h)]
 assert all(n.count("Durchlauf in") <= 1 for n in names), "a press of + said more than its own words"
 assert any(re.match(r"Durchlauf in 2 Sekunden\. x = ", n) for n in names), names
 assert any(re.match(r"Durchlauf in 1[,.]5 Sekunden\. x = ", n) for n in names), names
-assert any(n.startswith("Keine weitere markante Stelle links. x = -10, ") for n in names), names
+assert any(n.startswith("Keine weitere besondere Stelle links. x = -10, ") for n in names), names
 assert any(len(n) == 40 and all(0x2800 <= ord(c) <= 0x28FF for c in n) for n in names), names
 assert any(n.endswith(", im Fenster x von -10 bis 10, y von -10 bis 10") for n in names), names
 PY
