@@ -397,9 +397,9 @@ void GraphExplorer::redrawn() {
 
 void GraphExplorer::tellAside(std::string_view whole, std::string_view shown, QWidget* to) {
     position_.setText(fromUtf8(shown));
-    if (QWidget* widget = aside_.say(fromUtf8(whole), to))
-        if (QAccessibleInterface* object = QAccessible::queryAccessibleInterface(widget))
-            emit told(object);
+    QWidget* focused = to ? to : QApplication::focusWidget();
+    QWidget& window = focused ? *focused->window() : window_;
+    if (QAccessibleInterface* object = aside_.say(fromUtf8(whole), window)) emit told(object);
 }
 
 GraphExplorer& attachGraphExplorer(const ExploredWindow& parts,

@@ -87,8 +87,8 @@ public:
     toolkit::PaintBox& drawing() const { return drawing_; }
 
 signals:
-    /// The screen reader was told of `object`, and so says its name (an item)
-    /// or its new description (a word said aside).
+    /// The screen reader was told of `object`, and so says its name: an item
+    /// that has the focus, or a word said aside as a notification.
     void told(QAccessibleInterface* object);
 
 protected:
@@ -109,7 +109,7 @@ private:
     void redrawn();
     void stopExploring();
     /// Outside the mode: `shown` in the readout, `whole` to the screen reader,
-    /// at `to` or where the focus is.
+    /// in the window of `to` or of the focus.
     void tellAside(std::string_view whole, std::string_view shown, QWidget* to = nullptr);
     void soundUnavailable(const QString& reason);
 

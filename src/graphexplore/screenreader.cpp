@@ -2,7 +2,9 @@
 #include "graphexplore/screenreader.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
+#include <QLabel>
 #include <QWidget>
 
 #include "graphexplore/drawingaccess.h"
@@ -102,41 +104,59 @@ QAccessibleInterface* ColumnItems::announce(std::int32_t column) {
     return current;
 }
 
-QWidget* AsideWord::say(const QString& word, QWidget* to) {
-    if (!to) to = QApplication::focusWidget();
-    if (!to) to = QApplication::activeWindow();
-    if (!to) return nullptr;
-    if (to != widget_) {
-        restore();
-        widget_ = to;
-        name_ = to->accessibleName();
-        // Given back once the screen reader has followed the focus elsewhere,
-        // so that it does not say the old name on the way.
-        focusWatch_ = QObject::connect(qApp, &QApplication::focusChanged, qApp,
-                                       [this](QWidget* old, QWidget*) {
-                                           if (old != widget_) return;
-                                           QObject::disconnect(focusWatch_);
-                                           QMetaObject::invokeMethod(
-                                               qApp,
-                                               [widget = widget_, name = name_] {
-                                                   if (widget) widget->setAccessibleName(name);
-                                               },
-                                               Qt::QueuedConnection);
-                                           widget_ = nullptr;
-                                           name_.clear();
-                                       });
+namespace {
+
+// The notification: a plain widget whose label carries the word, so that a
+// screen reader both says it and shows it on the braille display.
+class Notice : public QWidget {
+public:
+    explicit Notice(QWidget& window) : QWidget(&window), label_(new QLabel(this)) {
+        setObjectName(QStringLiteral("Hinweis"));
+        setAttribute(Qt::WA_ShowWithoutActivating);
+        setFocusPolicy(Qt::NoFocus);
+        label_->setTextFormat(Qt::PlainText);
+        setGeometry(0, 0, 1, 1);
     }
-    // The same word again would be no change, and a screen reader would say
-    // nothing: a trailing space, which no voice says, makes it new.
-    to->setAccessibleName(to->accessibleName() == word ? word + u' ' : word);
-    return to;
+    void setWord(const QString& word) {
+        label_->setText(word);
+        setAccessibleName(word);
+    }
+
+private:
+    QLabel* label_;
+};
+
+QAccessibleInterface* noticeAccess(const QString&, QObject* object) {
+    auto* notice = dynamic_cast<Notice*>(object);
+    return notice ? new QAccessibleWidget(notice, QAccessible::Notification) : nullptr;
 }
 
-void AsideWord::restore() {
+}  // namespace
+
+AsideWord::~AsideWord() {
     QObject::disconnect(focusWatch_);
-    if (widget_) widget_->setAccessibleName(name_);
-    widget_ = nullptr;
-    name_.clear();
+    delete notice_;
+}
+
+QAccessibleInterface* AsideWord::say(const QString& word, QWidget& window) {
+    [[maybe_unused]] static const bool installed = [] {
+        QAccessible::installFactory(noticeAccess);
+        return true;
+    }();
+    if (notice_ && notice_->parentWidget() != &window) delete notice_;
+    if (!notice_) notice_ = new Notice(window);
+    auto& notice = static_cast<Notice&>(*notice_);
+    // Shown anew each time, so that the same word again is said again.
+    notice.hide();
+    notice.setWord(word);
+    notice.show();
+    // Gone once the focus moves on, which the screen reader follows instead.
+    QObject::disconnect(focusWatch_);
+    focusWatch_ =
+        QObject::connect(qApp, &QApplication::focusChanged, notice_.data(), [notice = notice_] {
+            if (notice) notice->hide();
+        });
+    return QAccessible::queryAccessibleInterface(notice_);
 }
 
 }  // namespace graphexplore

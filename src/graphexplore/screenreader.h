@@ -71,25 +71,21 @@ private:
     std::int32_t insteadColumn_ = -1;
 };
 
-/// A word said while the focus stays where it is.
+/// A word said while the focus stays where it is: a notification in the
+/// window, shown for the word, which a screen reader says as it appears.
 class AsideWord {
 public:
     AsideWord() = default;
     AsideWord(const AsideWord&) = delete;
     AsideWord& operator=(const AsideWord&) = delete;
-    ~AsideWord() { restore(); }
+    ~AsideWord();
 
-    /// Makes `word` the accessible name of `to` until the focus leaves it: the
-    /// focused widget (or the active window where nothing has the focus)
-    /// unless the focus is on its way to another. Returns the widget, nullptr
-    /// where there is none.
-    QWidget* say(const QString& word, QWidget* to = nullptr);
+    /// Shows `word` in `window` until the focus moves on; returns what the
+    /// screen reader is told of.
+    QAccessibleInterface* say(const QString& word, QWidget& window);
 
 private:
-    void restore();
-
-    QPointer<QWidget> widget_;
-    QString name_;
+    QPointer<QWidget> notice_;
     QMetaObject::Connection focusWatch_;
 };
 

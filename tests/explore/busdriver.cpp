@@ -4,7 +4,7 @@
 // (from a spin edit, which keeps the focus), then the parabola, the key again,
 // a step to the right, + twice, Ctrl+Left past the first landmark, the braille
 // line, the bounds, and F2 while exploring. Writes what each event must say,
-// one line each: "item", "aside" (a focused widget's new name) or
+// one line each: "item", "aside" (a notification shown) or
 // "focus" (another widget), a tab, the text. Each key waits until the
 // listener's file (the argument) shows that the word before it was heard: a
 // listener that lags must still read the names as they were.

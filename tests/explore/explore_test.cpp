@@ -304,8 +304,7 @@ TEST_F(ExploreTest, EnteringSaysTheSummaryOrThatThereIsNoCurve) {
         if (!c.explores) {
             // Said aside: the focus and the keys stay in the edit.
             EXPECT_EQ(laposition(), utf8(graphexplore::texts::kNoCurveShown));
-            EXPECT_EQ(told.back().focused,
-                      QAccessible::queryAccessibleInterface(MainProgram->spx3->editor()));
+            EXPECT_EQ(told.back().focused->role(), QAccessible::Notification);
             EXPECT_EQ(told.back().name, utf8(graphexplore::texts::kNoCurve));
             EXPECT_EQ(focused(), MainProgram->spx3->editor());
             continue;
@@ -433,8 +432,7 @@ TEST_F(ExploreTest, ARedrawIsExploredAtTheSameColumnOrEndsTheMode) {
         if (!redraw.explores) {
             EXPECT_EQ(laposition(), utf8(graphexplore::texts::kCurveGoneShown));
             ASSERT_FALSE(told.empty());
-            EXPECT_EQ(told.back().focused,
-                      QAccessible::queryAccessibleInterface(MainProgram->spx->editor()));
+            EXPECT_EQ(told.back().focused->role(), QAccessible::Notification);
             EXPECT_EQ(told.back().name, utf8(graphexplore::texts::kCurveGone));
             EXPECT_EQ(focused(), MainProgram->spx->editor());
             continue;
@@ -788,7 +786,6 @@ TEST_F(ExploreTest, PastTheLastLandmarkItSaysSoWithItsOwnSound) {
 TEST_F(ExploreTest, WithNothingDrawnTheFocusStaysAndTheWordIsSaidAside) {
     MainProgram->edxmin->setFocus();
     MainProgram->edxmin->end(false);
-    const QString name = MainProgram->edxmin->accessibleName();
     for (int time = 0; time < 2; ++time) {
         SCOPED_TRACE(time);
         told.clear();
@@ -796,17 +793,20 @@ TEST_F(ExploreTest, WithNothingDrawnTheFocusStaysAndTheWordIsSaidAside) {
         EXPECT_FALSE(explorer().exploring());
         EXPECT_EQ(focused(), MainProgram->edxmin);
         ASSERT_EQ(told.size(), 1u) << "said again at the second press";
-        EXPECT_EQ(told.back().focused, QAccessible::queryAccessibleInterface(MainProgram->edxmin));
-        // The second time with a trailing space, so that it is new and said.
-        EXPECT_EQ(told.back().name.trimmed(), utf8(graphexplore::texts::kNoCurve));
-        EXPECT_NE(time == 0, told.back().name.endsWith(u' '));
+        // A notification, shown in the window while the focus stays.
+        EXPECT_EQ(told.back().focused->role(), QAccessible::Notification);
+        EXPECT_EQ(told.back().name, utf8(graphexplore::texts::kNoCurve));
+        EXPECT_TRUE(told.back().focused->object() &&
+                    static_cast<QWidget*>(told.back().focused->object())->isVisible());
+        EXPECT_EQ(static_cast<QWidget*>(told.back().focused->object())->window(), MainProgram);
     }
+    QWidget* notice = static_cast<QWidget*>(told.back().focused->object());
     press(Qt::Key_5);
     EXPECT_EQ(MainProgram->edxmin->text(), QStringLiteral("-105")) << "the keys go to the edit";
-    // Once the focus has moved on, the edit has its own name again.
+    // Once the focus has moved on, the notification is gone.
     MainProgram->edxmax->setFocus();
     QCoreApplication::processEvents();
-    EXPECT_EQ(MainProgram->edxmin->accessibleName(), name);
+    EXPECT_FALSE(notice->isVisible());
 }
 
 TEST_F(ExploreTest, TheBrailleLineAndTheWindowsBoundsAreSaidInsteadOfTheStep) {

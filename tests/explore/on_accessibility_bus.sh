@@ -2,9 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Starts what a desktop gives a screen reader (Xvfb, a session bus, the
 # accessibility bus with its registry), listens there for focus events and
-# description changes, runs the driver, and checks what the screen reader was
-# told: with nothing drawn, the word as the spin edit's new name while the
-# focus stays there; then the summary on entering, each step, each press of +
+# objects shown, runs the driver, and checks what the screen reader was
+# told: with nothing drawn, the word as a notification while the focus stays
+# in the spin edit; then the summary on entering, each step, each press of +
 # with only its own length, the word that there is no further landmark, the
 # braille line and the bounds, each as the focused item of the drawing's
 # column list; and F2 reaching its dialog while exploring.
@@ -70,8 +70,8 @@ def is_item(h):
 
 def matches(h, kind, text):
     if kind == "aside":
-        return h["event"].startswith("object:property-change:accessible-name") \
-            and h["name"].strip() == text
+        return h["event"].startswith("object:state-changed:showing") \
+            and h["role"] == "notification" and h["name"] == text
     if kind == "item":
         return is_item(h) and h["name"] == text
     return h["event"].startswith("object:state-changed:focused") and h["name"] == text \
@@ -87,7 +87,6 @@ for kind, text in expected:
 
 # With nothing drawn the drawing was never focused: the word went aside.
 aside = next(i for i, h in enumerate(heard) if matches(h, *expected[0]))
-assert heard[aside]["role"] == "text", heard[aside]
 assert not any(is_item(h) or h["role"] == "list" for h in heard[:aside])
 assert expected[0][1] == "Keine Kurve zu erkunden: Es ist noch keine Kurve gezeichnet."
 
