@@ -5,6 +5,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QLabel>
+#include <QPalette>
 #include <QWidget>
 
 #include "graphexplore/drawingaccess.h"
@@ -110,15 +111,24 @@ namespace {
 // screen reader both says it and shows it on the braille display.
 class Notice : public QWidget {
 public:
+    // On screen, so that a screen reader takes its label as shown, but drawn
+    // in no colour and letting the pointer through: the position readout
+    // shows the word to the eye.
     explicit Notice(QWidget& window) : QWidget(&window), label_(new QLabel(this)) {
         setObjectName(QStringLiteral("Hinweis"));
         setAttribute(Qt::WA_ShowWithoutActivating);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
         label_->setTextFormat(Qt::PlainText);
-        setGeometry(0, 0, 1, 1);
+        label_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        QPalette unseen = label_->palette();
+        unseen.setColor(QPalette::WindowText, Qt::transparent);
+        label_->setPalette(unseen);
     }
     void setWord(const QString& word) {
         label_->setText(word);
+        label_->adjustSize();
+        resize(label_->size());
         setAccessibleName(word);
     }
 

@@ -801,6 +801,13 @@ TEST_F(ExploreTest, WithNothingDrawnTheFocusStaysAndTheWordIsSaidAside) {
         EXPECT_EQ(static_cast<QWidget*>(told.back().focused->object())->window(), MainProgram);
     }
     QWidget* notice = static_cast<QWidget*>(told.back().focused->object());
+    // Nothing of it is seen: the readout shows the word to the eye.
+    const QRect area = notice->geometry();
+    ASSERT_FALSE(area.isEmpty());
+    const QImage withNotice = MainProgram->grab(area).toImage();
+    notice->hide();
+    EXPECT_EQ(MainProgram->grab(area).toImage(), withNotice);
+    notice->show();
     press(Qt::Key_5);
     EXPECT_EQ(MainProgram->edxmin->text(), QStringLiteral("-105")) << "the keys go to the edit";
     // Once the focus has moved on, the notification is gone.
