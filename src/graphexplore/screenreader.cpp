@@ -108,7 +108,8 @@ QAccessibleInterface* ColumnItems::announce(std::int32_t column) {
 namespace {
 
 // The notification: a plain widget whose label carries the word, so that a
-// screen reader both says it and shows it on the braille display.
+// screen reader both says it and shows it on the braille display. It has no
+// name of its own: a screen reader leaves out a label that repeats the name.
 class Notice : public QWidget {
 public:
     // On screen, so that a screen reader takes its label as shown, but drawn
@@ -129,7 +130,6 @@ public:
         label_->setText(word);
         label_->adjustSize();
         resize(label_->size());
-        setAccessibleName(word);
     }
 
 private:

@@ -70,6 +70,11 @@ struct Told {
     QAccessibleInterface* focused;
     QString name;
 };
+
+// What a notification says: the text of its label.
+QString noticeText(QAccessibleInterface* notice) {
+    return notice->childCount() == 1 ? notice->child(0)->text(QAccessible::Name) : QString();
+}
 std::vector<Told> told;
 
 // A stand-in for the sound server: keeps every sample it is given, can be
@@ -305,7 +310,7 @@ TEST_F(ExploreTest, EnteringSaysTheSummaryOrThatThereIsNoCurve) {
             // Said aside: the focus and the keys stay in the edit.
             EXPECT_EQ(laposition(), utf8(graphexplore::texts::kNoCurveShown));
             EXPECT_EQ(told.back().focused->role(), QAccessible::Notification);
-            EXPECT_EQ(told.back().name, utf8(graphexplore::texts::kNoCurve));
+            EXPECT_EQ(noticeText(told.back().focused), utf8(graphexplore::texts::kNoCurve));
             EXPECT_EQ(focused(), MainProgram->spx3->editor());
             continue;
         }
@@ -433,7 +438,7 @@ TEST_F(ExploreTest, ARedrawIsExploredAtTheSameColumnOrEndsTheMode) {
             EXPECT_EQ(laposition(), utf8(graphexplore::texts::kCurveGoneShown));
             ASSERT_FALSE(told.empty());
             EXPECT_EQ(told.back().focused->role(), QAccessible::Notification);
-            EXPECT_EQ(told.back().name, utf8(graphexplore::texts::kCurveGone));
+            EXPECT_EQ(noticeText(told.back().focused), utf8(graphexplore::texts::kCurveGone));
             EXPECT_EQ(focused(), MainProgram->spx->editor());
             continue;
         }
@@ -795,7 +800,7 @@ TEST_F(ExploreTest, WithNothingDrawnTheFocusStaysAndTheWordIsSaidAside) {
         ASSERT_EQ(told.size(), 1u) << "said again at the second press";
         // A notification, shown in the window while the focus stays.
         EXPECT_EQ(told.back().focused->role(), QAccessible::Notification);
-        EXPECT_EQ(told.back().name, utf8(graphexplore::texts::kNoCurve));
+        EXPECT_EQ(noticeText(told.back().focused), utf8(graphexplore::texts::kNoCurve));
         EXPECT_TRUE(told.back().focused->object() &&
                     static_cast<QWidget*>(told.back().focused->object())->isVisible());
         EXPECT_EQ(static_cast<QWidget*>(told.back().focused->object())->window(), MainProgram);

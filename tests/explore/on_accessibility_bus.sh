@@ -71,7 +71,8 @@ def is_item(h):
 def matches(h, kind, text):
     if kind == "aside":
         return h["event"].startswith("object:state-changed:showing") \
-            and h["role"] == "notification" and h["name"] == text
+            and h["role"] == "label" and h["parent"]["role"] == "notification" \
+            and h["name"] == text
     if kind == "item":
         return is_item(h) and h["name"] == text
     return h["event"].startswith("object:state-changed:focused") and h["name"] == text \
