@@ -86,7 +86,7 @@ GraphExplorer::GraphExplorer(const ExploredWindow& parts, graphexport::GraphComm
                                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
     connect(&explore, &QAction::triggered, this, &GraphExplorer::command);
     new SoundFileCommand(
-        window_, commands, shownCurve_, [this] { return sweepSeconds(); },
+        window_, commands, shownCurve_, [this] { return sound_->sweepSeconds(); },
         [this] { tellAside(texts::kNoCurve, texts::kNoCurveShown); });
     connect(sound_, &CurveSound::unavailable, this, &GraphExplorer::soundUnavailable);
     drawing_.installEventFilter(this);
@@ -96,22 +96,6 @@ GraphExplorer::GraphExplorer(const ExploredWindow& parts, graphexport::GraphComm
 
 // The player, a child of the sound, stops its tone when it goes.
 GraphExplorer::~GraphExplorer() = default;
-
-double GraphExplorer::sweepSeconds() const {
-    return sound_->sweepSeconds();
-}
-
-bool GraphExplorer::sweeping() const {
-    return sound_->sweeping();
-}
-
-bool GraphExplorer::sounding() const {
-    return sound_->sounding();
-}
-
-void GraphExplorer::setSoundOutput(soundout::OutputFactory output) {
-    sound_->setOutput(std::move(output));
-}
 
 // The player says so once; the word is the next thing the screen reader says.
 void GraphExplorer::soundUnavailable(const QString& reason) {
@@ -365,7 +349,7 @@ void GraphExplorer::show() {
         try {
             caption = plot::positionCaption(exploration_->state, column_, at.row, separator);
         } catch (const plot::ArithmeticError&) {
-            caption.reset();
+            // Beyond what the readout can map: the step's own text stands.
         }
     }
     position_.setText(

@@ -68,12 +68,8 @@ public:
     bool exploring() const { return exploration_.has_value(); }
     const plot::Exploration* exploration() const { return exploration_ ? &*exploration_ : nullptr; }
     std::int32_t column() const { return column_; }
-    double sweepSeconds() const;
-    bool sweeping() const;
-    bool sounding() const;
-
-    /// Where the tones go; the sound server unless a test says otherwise.
-    void setSoundOutput(soundout::OutputFactory output);
+    /// What exploring plays.
+    CurveSound& sound() const { return *sound_; }
     /// Replaces the prompt for the x to jump to, where a test types it.
     void setXPrompt(XPrompt prompt) { xPrompt_ = std::move(prompt); }
 

@@ -38,6 +38,7 @@
 #include "Unit6.h"
 #include "Unit7.h"
 #include "graphexplore/cursoroverlay.h"
+#include "graphexplore/curvesound.h"
 #include "graphexplore/graphexplorer.h"
 #include "graphexplore/modetexts.h"
 #include "graphexplore/soundfile.h"
@@ -142,7 +143,7 @@ void listen() {
     QObject::connect(&explorer(), &GraphExplorer::told, [](QAccessibleInterface* focused) {
         told.push_back({focused, focused->text(QAccessible::Name)});
     });
-    explorer().setSoundOutput([shared = heard]() -> soundout::Opened {
+    explorer().sound().setOutput([shared = heard]() -> soundout::Opened {
         const std::lock_guard lock(shared->mutex);
         if (shared->refusal) return {nullptr, *shared->refusal, false};
         return {std::make_unique<HeardOutput>(shared), QString(), false};
@@ -546,7 +547,7 @@ TEST_F(ExploreTest, EachStepSoundsItsToneAndTheSweepStopsAtAnyKey) {
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
         // The tone before has been heard to its end.
-        ASSERT_TRUE(QTest::qWaitFor([] { return !explorer().sounding(); }, 20000));
+        ASSERT_TRUE(QTest::qWaitFor([] { return !explorer().sound().sounding(); }, 20000));
         heard->clear();
         for (int key : step.keys) press(key);
         const std::vector<std::int16_t> tone = step.tone().samples;
@@ -554,13 +555,13 @@ TEST_F(ExploreTest, EachStepSoundsItsToneAndTheSweepStopsAtAnyKey) {
     }
 
     // A server that takes its time: the sweep is still playing at the next key.
-    ASSERT_TRUE(QTest::qWaitFor([] { return !explorer().sounding(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !explorer().sound().sounding(); }, 20000));
     press(Qt::Key_Home);
     heard->hold(true);
     press(Qt::Key_Space);
-    EXPECT_TRUE(explorer().sweeping());
+    EXPECT_TRUE(explorer().sound().sweeping());
     press(Qt::Key_Right);
-    EXPECT_FALSE(explorer().sweeping());
+    EXPECT_FALSE(explorer().sound().sweeping());
     EXPECT_EQ(explorer().column(), 0);
     press(Qt::Key_Right);
     EXPECT_EQ(explorer().column(), 1);
@@ -570,11 +571,11 @@ TEST_F(ExploreTest, ClosingTheWindowsDuringASweepEndsItAtOnce) {
     drawParabola();
     enter();
     const std::vector<std::int16_t> sweep = plot::sound::sweep(*explorer().exploration()).samples;
-    ASSERT_TRUE(QTest::qWaitFor([] { return !explorer().sounding(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !explorer().sound().sounding(); }, 20000));
     heard->clear();
     heard->hold(true);
     press(Qt::Key_Space);
-    ASSERT_TRUE(explorer().sweeping());
+    ASSERT_TRUE(explorer().sound().sweeping());
     destroyWindows();
     // The block the server held is the last one: what was heard is the start
     // of the sweep and no more, however long the player's thread is given.
@@ -609,7 +610,7 @@ TEST_F(ExploreTest, NoSoundIsSaidOnceAndExploringGoesOn) {
         EXPECT_NE(laposition(), utf8(graphexplore::texts::kNoSoundShown));
     }
     press(Qt::Key_Space);
-    ASSERT_TRUE(QTest::qWaitFor([] { return !explorer().sounding(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !explorer().sound().sounding(); }, 20000));
     press(Qt::Key_Right);
     EXPECT_TRUE(explorer().exploring());
     EXPECT_EQ(explorer().column(), 4);
@@ -620,16 +621,16 @@ TEST_F(ExploreTest, ASoundServerGoingAwayMidSweepIsSaidAndExploringGoesOn) {
     drawParabola();
     enter();
     press(Qt::Key_Right);
-    ASSERT_TRUE(QTest::qWaitFor([] { return !explorer().sounding(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !explorer().sound().sounding(); }, 20000));
     heard->hold(true);
     press(Qt::Key_Space);
-    ASSERT_TRUE(explorer().sweeping());
+    ASSERT_TRUE(explorer().sound().sweeping());
     const QString reason = QStringLiteral("Kein Ton mehr: Der Tondienst antwortet nicht mehr.");
     heard->goAway(reason);
     const QString word = utf8(graphexplore::texts::kNoSound).arg(reason);
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return laposition() == utf8(graphexplore::texts::kNoSoundShown); }, 20000));
-    EXPECT_FALSE(explorer().sounding());
+    EXPECT_FALSE(explorer().sound().sounding());
     EXPECT_EQ(told.back().name, word + u' ' + stepText(1));
     press(Qt::Key_Right);
     EXPECT_TRUE(explorer().exploring());
@@ -664,8 +665,8 @@ TEST_F(ExploreTest, TheSweepIsSavedAsWavOfWhatTheDrawingShows) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray written = file.readAll();
-    const std::vector<std::uint8_t> wav = plot::sound::wavFile(
-        plot::sound::sweep(plot::explore(*MainProgram->shownCurve()), explorer().sweepSeconds()));
+    const std::vector<std::uint8_t> wav = plot::sound::wavFile(plot::sound::sweep(
+        plot::explore(*MainProgram->shownCurve()), explorer().sound().sweepSeconds()));
     ASSERT_EQ(static_cast<std::size_t>(written.size()), wav.size());
     EXPECT_TRUE(std::equal(wav.begin(), wav.end(), written.begin(), [](std::uint8_t a, char b) {
         return a == static_cast<std::uint8_t>(b);
@@ -774,7 +775,7 @@ TEST_F(ExploreTest, PastTheLastLandmarkItSaysSoWithItsOwnSound) {
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
         for (int key : step.before) press(key);
-        ASSERT_TRUE(QTest::qWaitFor([] { return !explorer().sounding(); }, 20000));
+        ASSERT_TRUE(QTest::qWaitFor([] { return !explorer().sound().sounding(); }, 20000));
         heard->clear();
         press(step.direction > 0 ? Qt::Key_Right : Qt::Key_Left, Qt::ControlModifier);
         EXPECT_EQ(explorer().column(), step.column);
@@ -931,14 +932,14 @@ TEST_F(ExploreTest, TheReadoutsWordsFitTheReadout) {
 TEST_F(ExploreTest, ASweepStoppedByAKeyFadesOutInsteadOfBreakingOff) {
     drawParabola();
     enter();
-    ASSERT_TRUE(QTest::qWaitFor([] { return !explorer().sounding(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !explorer().sound().sounding(); }, 20000));
     const plot::sound::StereoBuffer sweep =
-        plot::sound::sweep(*explorer().exploration(), explorer().sweepSeconds());
+        plot::sound::sweep(*explorer().exploration(), explorer().sound().sweepSeconds());
     heard->clear();
     // A device that takes its time: the key comes while a block is written.
     heard->hold(true);
     press(Qt::Key_Space);
-    ASSERT_TRUE(explorer().sweeping());
+    ASSERT_TRUE(explorer().sound().sweeping());
     ASSERT_TRUE(QTest::qWaitFor([] {
         const std::lock_guard lock(heard->mutex);
         return heard->waiting;
@@ -946,7 +947,7 @@ TEST_F(ExploreTest, ASweepStoppedByAKeyFadesOutInsteadOfBreakingOff) {
     press(Qt::Key_Right);
     EXPECT_EQ(explorer().column(), 0) << "the key only stops the sweep";
     heard->hold(false);
-    ASSERT_TRUE(QTest::qWaitFor([] { return !explorer().sounding(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !explorer().sound().sounding(); }, 20000));
     QTest::qWait(100);
     const std::vector<std::int16_t> after = heard->taken();
     const std::size_t fade = 2 * plot::sound::kStopFadeFrames;
