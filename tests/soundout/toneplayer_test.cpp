@@ -186,6 +186,34 @@ TEST(TonePlayer, AStopFadesOutANewToneOrTheEndOfThePlayerCutsWithinABlock) {
     }
 }
 
+// The whole buffer is with the server and still being heard when the stop
+// comes: it ends as the buffer ends, in silence, rather than being cut off.
+TEST(TonePlayer, AStopWhileTheLastBlocksAreHeardLetsThemEnd) {
+    auto record = std::make_shared<Record>();
+    TonePlayer player(recording(record));
+    QSignalSpy finished(&player, &TonePlayer::finished);
+    {
+        const std::lock_guard lock(record->mutex);
+        record->hang = true;
+    }
+    player.play(filled(kBlockSamples / 2, 3));
+    record->waitFor([&] { return record->stuck; });
+    player.stop();
+    {
+        const std::lock_guard lock(record->mutex);
+        record->hang = false;
+        record->changed.notify_all();
+    }
+    record->waitFor([&] {
+        return !record->entries.empty() && record->entries.back().call == Record::Call::Drain;
+    });
+    EXPECT_EQ(record->count(Record::Call::Flush), 0);
+    EXPECT_EQ(record->count(Record::Call::Write, 3), 1) << "the one block, and no fade after it";
+    QTest::qWait(20);
+    EXPECT_EQ(finished.count(), 0) << "a stopped sound is not heard to its end";
+    EXPECT_FALSE(player.playing());
+}
+
 TEST(TonePlayer, SaysOnceThatThereIsNoSoundAndGoesOnSilently) {
     struct Case {
         const char* name;
