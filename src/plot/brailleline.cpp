@@ -28,15 +28,16 @@ void appendUtf8(std::string& text, unsigned codePoint) {
     text += static_cast<char>(0x80 | (codePoint & 0x3F));
 }
 
-}  // namespace
-
-std::int32_t brailleLineStart(std::int32_t column) {
+// The first picture column the line shows.
+std::int32_t lineStart(std::int32_t column) {
     return std::clamp(column - kBrailleLineColumns / 2, 0, kExploredColumns - kBrailleLineColumns);
 }
 
+}  // namespace
+
 std::string brailleLine(const Exploration& exploration, std::int32_t column) {
     column = std::clamp(column, 0, kExploredColumns - 1);
-    const std::int32_t start = brailleLineStart(column);
+    const std::int32_t start = lineStart(column);
     const std::int32_t cursor = (column - start) / kColumnsPerDotColumn;
     std::string line;
     line.reserve(3 * kBrailleCells);

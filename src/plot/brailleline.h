@@ -18,12 +18,9 @@ inline constexpr std::int32_t kBrailleCells = 40;
 inline constexpr std::int32_t kColumnsPerDotColumn = 2;
 inline constexpr std::int32_t kBrailleLineColumns = kBrailleCells * 2 * kColumnsPerDotColumn;
 
-/// The first picture column the line shows when the cursor is at `column`:
-/// the cursor in the middle where the picture allows it, the line inside it.
-std::int32_t brailleLineStart(std::int32_t column);
-
-/// kBrailleCells cells, as UTF-8. The picture's height is four dot rows: a
-/// column in the picture raises the dot of its row's quarter, one undefined or
+/// kBrailleCells cells, as UTF-8, showing kBrailleLineColumns columns with
+/// the cursor in the middle where the picture allows it, the line inside it. The picture's height
+/// is four dot rows: a column in the picture raises the dot of its row's quarter, one undefined or
 /// outside the picture none (as the drawing shows nothing there). The dot
 /// column of `column` is the cursor: all its dots but the curve's are raised,
 /// so that it stands out and still shows the height.

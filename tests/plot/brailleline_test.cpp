@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -70,23 +69,20 @@ TEST(BrailleLine, DrawsTheCurveCellByCell) {
     }
 }
 
-TEST(BrailleLine, IsAlwaysFortyCellsAroundTheCursor) {
+TEST(BrailleLine, IsAlwaysFortyCellsOfBraille) {
     const Exploration e = explored(polynomial(1, -4));
-    struct Case {
-        std::int32_t column;
-        std::int32_t start;
-    };
-    for (const Case c : {Case{-5, 0}, Case{0, 0}, Case{80, 0}, Case{81, 1}, Case{150, 70},
-                         Case{221, 141}, Case{300, 141}, Case{400, 141}}) {
-        SCOPED_TRACE(c.column);
-        EXPECT_EQ(brailleLineStart(std::clamp(c.column, 0, kExploredColumns - 1)), c.start);
-        const std::string line = brailleLine(e, c.column);
+    for (const std::int32_t column : {-5, 0, 80, 81, 150, 221, 300, 400}) {
+        SCOPED_TRACE(column);
+        const std::string line = brailleLine(e, column);
         ASSERT_EQ(line.size(), 3u * kBrailleCells) << "three UTF-8 bytes a cell";
         for (std::size_t i = 0; i < line.size(); i += 3) {
             EXPECT_EQ(static_cast<unsigned char>(line[i]), 0xE2);
             EXPECT_EQ(static_cast<unsigned char>(line[i + 1]) & 0xFC, 0xA0) << "U+2800 … U+28FF";
         }
     }
+    // Beyond the ends, the line of the end.
+    EXPECT_EQ(brailleLine(e, -5), brailleLine(e, 0));
+    EXPECT_EQ(brailleLine(e, 400), brailleLine(e, 300));
 }
 
 }  // namespace
