@@ -2,13 +2,15 @@
 // Exploring the shown curve: its 301 column values and the landmarks between
 // them, each zero refined by bisection. It runs once on entering the mode and
 // again after every redraw while exploring, so it must stay well under a
-// millisecond; and the text of one step, which every arrow key asks for.
+// millisecond; the text of one step, which every arrow key asks for; and the
+// braille line of the key that asks for it.
 // Read beside a bare clear of the surface measured in the same run.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 
 #include "clearfloor.h"
+#include "plot/brailleline.h"
 #include "plot/coordinates.h"
 #include "plot/explore.h"
 #include "plot/extended.h"
@@ -64,5 +66,16 @@ void exploreStepText(benchmark::State& state) {
     }
 }
 BENCHMARK(exploreStepText)->Unit(benchmark::kMicrosecond);
+
+// The braille line at every column in turn, as the key asks for it.
+void exploreBrailleLine(benchmark::State& state) {
+    const plot::Exploration exploration = plot::explore(drawnOnDefaultWindow(kSine));
+    std::int32_t column = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(plot::brailleLine(exploration, column));
+        column = (column + 1) % plot::kExploredColumns;
+    }
+}
+BENCHMARK(exploreBrailleLine)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

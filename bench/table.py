@@ -67,7 +67,7 @@ def engine_target(name, seconds, clear):
         return within(1.0 if name.split("/", 1)[1] in PLAIN_CURVES else 1.5, seconds, clear)
     if name.startswith("helperGrid/"):
         return "≤ 1 s", seconds <= 1.0
-    if name.startswith(("explore/", "exploreStepText")):
+    if name.startswith(("explore/", "exploreStepText", "exploreBrailleLine")):
         return "< 1 ms", seconds < 1e-3
     if name == "soundSweep":
         return "< 20 ms", seconds < 20e-3

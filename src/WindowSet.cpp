@@ -30,9 +30,8 @@ void destroy(Window*& window) {
     window = nullptr;
 }
 
-graphexport::PolynomialControls mainPolynomial() {
-    const TMainProgram& w = *MainProgram;
-    return {*w.Lafunktion, {w.spx5, w.spx4, w.spx3, w.spx2, w.spx, w.spa}, *w.Button1, *w.Button2};
+const plot::DrawnCurve* shownCurve() {
+    return MainProgram->shownCurve();
 }
 
 // What the screen reader is told beyond Qt's own: the spin edits' values, the
@@ -66,16 +65,13 @@ void createWindows() {
         secondary->setOwner(*MainProgram);
     }
     graphexport::GraphCommands& commands = graphexport::attachGraphCommands(
-        *MainProgram, *MainProgram->ksystem, mainPolynomial(), PlotState);
+        *MainProgram, *MainProgram->ksystem, shownCurve, PlotState);
     graphexplore::attachGraphExplorer(
-        {*MainProgram, *MainProgram->ksystem, *MainProgram->Laposition,
-         [] { return MainProgram->shownCurve(); }},
-        commands);
-    valuetable::attachValueTable(*MainProgram, commands, *MainProgram->ksystem,
-                                 [] { return MainProgram->shownCurve(); });
-    tactile::attachTactileCommand(*MainProgram, commands, [] { return MainProgram->shownCurve(); });
+        {*MainProgram, *MainProgram->ksystem, *MainProgram->Laposition, shownCurve}, commands);
+    valuetable::attachValueTable(*MainProgram, commands, *MainProgram->ksystem, shownCurve);
+    tactile::attachTactileCommand(*MainProgram, commands, shownCurve);
     exposeToScreenReader();
-    worksheet::attachWorksheet(*MainProgram, commands, [] { return MainProgram->shownCurve(); });
+    worksheet::attachWorksheet(*MainProgram, commands, shownCurve);
 }
 
 void openWorksheet(const QString& path) {

@@ -12,6 +12,7 @@
 
 #include "Unit1.h"
 #include "clearfloor.h"
+#include "graphexplore/curvesound.h"
 #include "graphexplore/graphexplorer.h"
 #include "soundout/output.h"
 #include "toolkit/spinedit.h"
@@ -32,7 +33,7 @@ graphexplore::GraphExplorer& exploredParabola() {
     MainProgram->spx2->setText(QStringLiteral("1"));
     QCoreApplication::processEvents();
     auto& explorer = *MainProgram->ksystem->findChild<graphexplore::GraphExplorer*>();
-    explorer.setSoundOutput([] {
+    explorer.sound().setOutput([] {
         return soundout::Opened{std::make_unique<Nowhere>(), QString(), false};
     });
     if (!explorer.exploring()) explorer.enter();

@@ -5,8 +5,8 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "graphexplore/exploretexts.h"
 #include "graphexplore/graphexplorer.h"
+#include "graphexplore/modetexts.h"
 #include "toolkit/paintbox.h"
 #include "toolkit/text.h"
 
@@ -20,22 +20,13 @@ public:
         : QAccessibleWidget(&drawing, QAccessible::Client), explorer_(explorer) {}
 
     QAccessible::Role role() const override {
-        return explorer_.exploring() || !explorer_.toldWord().isEmpty() ? QAccessible::List
-                                                                        : QAccessible::Client;
+        return explorer_.exploring() ? QAccessible::List : QAccessible::Client;
     }
 
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name) {
-            if (explorer_.exploring()) return toolkit::fromUtf8(texts::kListName);
-            if (!explorer_.toldWord().isEmpty()) return explorer_.toldWord();
-        }
+        if (t == QAccessible::Name && explorer_.exploring())
+            return toolkit::fromUtf8(texts::kListName);
         return QAccessibleWidget::text(t);
-    }
-
-    QAccessible::State state() const override {
-        QAccessible::State s = QAccessibleWidget::state();
-        if (!explorer_.toldWord().isEmpty()) s.focused = true;
-        return s;
     }
 
     int childCount() const override {

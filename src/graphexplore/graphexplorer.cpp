@@ -4,24 +4,26 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMetaObject>
 #include <QWidget>
-#include <array>
+#include <algorithm>
 #include <string>
 
 #include "graphexplore/cursoroverlay.h"
+#include "graphexplore/curvesound.h"
 #include "graphexplore/drawingaccess.h"
-#include "graphexplore/exploretexts.h"
+#include "graphexplore/modetexts.h"
+#include "graphexplore/soundfile.h"
 #include "graphexport/graphcommands.h"
+#include "plot/brailleline.h"
 #include "plot/extended.h"
 #include "plot/numbertext.h"
 #include "plot/readout.h"
-#include "plot/sound.h"
-#include "soundout/toneplayer.h"
 #include "toolkit/paintbox.h"
 #include "toolkit/text.h"
 
@@ -29,14 +31,40 @@ namespace graphexplore {
 
 namespace {
 
-// The sweep's lengths the faster and slower keys step through, in seconds.
-constexpr std::array kSweepSeconds = {1.5, 2.0, 3.0, 4.5, 6.0};
-constexpr std::size_t kUsualSpeed = 2;
+using toolkit::fromUtf8;
 
 constexpr std::int32_t kLastColumn = plot::kExploredColumns - 1;
 
-QString text(std::string_view utf8) {
-    return toolkit::fromUtf8(utf8);
+std::optional<QString> askForX(QWidget& parent) {
+    bool given = false;
+    const QString typed =
+        QInputDialog::getText(&parent, fromUtf8(texts::kJumpTitle), fromUtf8(texts::kJumpLabel),
+                              QLineEdit::Normal, QString(), &given);
+    if (!given) return std::nullopt;
+    return typed;
+}
+
+// The user's decimal separator, and the point, which a pupil may type as well.
+std::optional<plot::Ext> readX(const QString& typed) {
+    const std::string text = toolkit::toUtf8(typed.trimmed());
+    for (const std::string_view separator :
+         {std::string_view(toolkit::decimalSeparator()), std::string_view(".")}) {
+        if (const std::optional<long double> x = plot::readFloat(text, separator)) {
+            try {
+                return plot::Ext::fromRaw(*x);
+            } catch (const plot::ArithmeticError&) {
+                return std::nullopt;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// The sound output's reason, a whole sentence before the next one.
+QString sentence(const QString& reason) {
+    const QString trimmed = reason.trimmed();
+    if (trimmed.isEmpty() || trimmed.endsWith(u'.') || trimmed.endsWith(u'!')) return trimmed;
+    return trimmed + u'.';
 }
 
 }  // namespace
@@ -47,91 +75,55 @@ GraphExplorer::GraphExplorer(const ExploredWindow& parts, graphexport::GraphComm
       drawing_(parts.drawing),
       position_(parts.position),
       shownCurve_(parts.shownCurve),
-      speed_(kUsualSpeed) {
+      items_(*this),
+      sound_(new CurveSound(*this, soundout::pulseOutput())),
+      xPrompt_(askForX) {
     setObjectName(QStringLiteral("GraphExplorer"));
     commands.contextMenu().addSeparator();
     // Ctrl+E alone moves a line edit's cursor to the end of the line on X11,
     // and a focused edit keeps its own keys from the commands.
-    QAction& explore = commands.addCommand("GrafikErkunden", text(texts::kExplore),
+    QAction& explore = commands.addCommand("GrafikErkunden", fromUtf8(texts::kExplore),
                                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
     connect(&explore, &QAction::triggered, this, &GraphExplorer::command);
-    QAction& saveSound =
-        commands.addCommand("TonSpeichern", text(texts::kSaveSound), QKeySequence());
-    connect(&saveSound, &QAction::triggered, this, &GraphExplorer::saveSound);
-    setSoundOutput(soundout::pulseOutput());
+    new SoundFileCommand(
+        window_, commands, shownCurve_, [this] { return sound_->sweepSeconds(); },
+        [this] { tellAside(texts::kNoCurve, texts::kNoCurveShown); });
+    connect(sound_, &CurveSound::unavailable, this, &GraphExplorer::soundUnavailable);
     drawing_.installEventFilter(this);
-    connect(&drawing_, &toolkit::PaintBox::changed, this, &GraphExplorer::redrawn);
-    // A word told outside the mode holds the screen reader's attention only
-    // until the focus moves on.
-    connect(qApp, &QApplication::focusChanged, this, [this] { told_.clear(); });
+    toolkit::followRedraws(
+        drawing_, *this, [this] { return exploring(); }, [this] { redrawn(); });
 }
 
-// The player, a child, stops its tone when it goes.
-GraphExplorer::~GraphExplorer() {
-    dropItems();
-}
-
-double GraphExplorer::sweepSeconds() const {
-    return kSweepSeconds[speed_];
-}
-
-bool GraphExplorer::sweeping() const {
-    return sweep_ && player_->playing();
-}
-
-bool GraphExplorer::sounding() const {
-    return player_->playing();
-}
-
-void GraphExplorer::setSoundOutput(soundout::OutputFactory output) {
-    delete player_;
-    player_ = new soundout::TonePlayer(std::move(output), this);
-    connect(player_, &soundout::TonePlayer::unavailable, this, &GraphExplorer::soundUnavailable);
-}
-
-void GraphExplorer::play(plot::sound::StereoBuffer buffer, bool sweep) {
-    sweep_ = sweep;
-    player_->play(std::move(buffer));
-}
+// The player, a child of the sound, stops its tone when it goes.
+GraphExplorer::~GraphExplorer() = default;
 
 // The player says so once; the word is the next thing the screen reader says.
 void GraphExplorer::soundUnavailable(const QString& reason) {
-    const QString word = text(texts::kNoSound).arg(reason);
-    position_.setText(word);
+    const QString whole = fromUtf8(texts::kNoSound).arg(sentence(reason));
+    position_.setText(fromUtf8(texts::kNoSoundShown));
     if (!exploring()) return;
-    next_ = next_.isEmpty() ? word : next_ + u' ' + word;
+    items_.addWord(whole);
     if (drawing_.hasFocus()) announce();
-}
-
-void GraphExplorer::saveSound() {
-    const plot::DrawnCurve* curve = shownCurve_();
-    if (!curve) {
-        tell(text(texts::kNoCurve));
-        return;
-    }
-    // What the drawing shows now, also while the explored one is older.
-    const plot::Exploration shown = plot::explore(*curve);
-    wavSaver_.save(window_, plot::sound::wavFile(plot::sound::sweep(shown, sweepSeconds())));
 }
 
 void GraphExplorer::enter() {
     const plot::DrawnCurve* curve = shownCurve_();
     if (!curve) {
-        tell(text(texts::kNoCurve));
+        // The keys stay where they went: the focus does not move.
+        tellAside(texts::kNoCurve, texts::kNoCurveShown);
         return;
     }
-    told_.clear();
     returnFocus_ = QApplication::focusWidget();
     exploration_ = plot::explore(*curve);
     column_ = 0;
-    next_ = toolkit::fromUtf8(
-        plot::summaryText(*exploration_, curve->function, toolkit::decimalSeparator()));
-    makeItems();
+    items_.make();
+    items_.addWord(
+        fromUtf8(plot::summaryText(*exploration_, curve->function, toolkit::decimalSeparator())));
     // Only while exploring: outside the mode the drawing has no child of its own.
     cursor_ = new CursorOverlay(drawing_);
     cursor_->show();
     show();
-    play(plot::sound::stepTone(*exploration_, column_), false);
+    sound_->step(*exploration_, column_);
     takeFocus();
 }
 
@@ -161,17 +153,14 @@ void GraphExplorer::takeFocus() {
 void GraphExplorer::leave() {
     if (!exploring()) return;
     stopExploring();
-    position_.setText(text(texts::kLeft));
+    position_.setText(fromUtf8(texts::kLeft));
 }
 
 void GraphExplorer::stopExploring() {
-    player_->stop();
+    sound_->stop();
     exploration_.reset();
-    next_.clear();
-    pending_.clear();
-    pendingColumn_ = -1;
     delete cursor_;
-    dropItems();
+    items_.drop();
     QWidget* back = returnFocus_;
     returnFocus_ = nullptr;
     if (!drawing_.hasFocus()) return;
@@ -186,31 +175,26 @@ void GraphExplorer::stopExploring() {
 
 QString GraphExplorer::itemName(std::int32_t column) const {
     if (!exploration_) return {};
-    const QString step =
-        toolkit::fromUtf8(plot::stepText(*exploration_, column, toolkit::decimalSeparator()));
-    return column == pendingColumn_ && !pending_.isEmpty() ? pending_ + u' ' + step : step;
+    return items_.name(
+        column, fromUtf8(plot::stepText(*exploration_, column, toolkit::decimalSeparator())));
 }
 
 QAccessibleInterface* GraphExplorer::item(std::int32_t column) const {
-    if (!exploring() || column < 0 || column >= static_cast<std::int32_t>(items_.size()))
-        return nullptr;
-    return items_[static_cast<std::size_t>(column)];
+    return exploring() ? items_.item(column) : nullptr;
 }
 
 std::int32_t GraphExplorer::columnOf(const QAccessibleInterface* item) const {
-    const auto* columnItem = dynamic_cast<const ColumnAccess*>(item);
-    if (!columnItem || !exploring()) return -1;
-    return item == echo_ || this->item(columnItem->column()) == item ? columnItem->column() : -1;
+    return exploring() ? items_.columnOf(item) : -1;
 }
 
 bool GraphExplorer::eventFilter(QObject* watched, QEvent* event) {
     if (watched != &drawing_ || !exploring()) return false;
     switch (event->type()) {
         case QEvent::ShortcutOverride: {
-            // The keys of the mode come before any shortcut that might want them.
+            // The mode's keys come before any shortcut that might want them;
+            // every other key (F1, F10, …) acts as it would without the mode.
             auto* key = static_cast<QKeyEvent*>(event);
-            if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier)
-                key->accept();
+            if (exploreKey(key->key(), key->modifiers())) key->accept();
             return false;
         }
         case QEvent::KeyPress:
@@ -218,7 +202,9 @@ bool GraphExplorer::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::FocusIn:
             // After Qt has told the screen reader that the drawing itself has
             // the focus, so that the item's word is the last one.
-            QMetaObject::invokeMethod(this, &GraphExplorer::announce, Qt::QueuedConnection);
+            announcePending_ = true;
+            QMetaObject::invokeMethod(this, &GraphExplorer::announceWhenFocused,
+                                      Qt::QueuedConnection);
             return false;
         default:
             return false;
@@ -226,60 +212,132 @@ bool GraphExplorer::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool GraphExplorer::handleKey(const QKeyEvent& key) {
-    // Any key stops the sweep, and does nothing else.
-    if (sweeping()) {
-        player_->stop();
-        return true;
+    const std::optional<ExploreKey> own = exploreKey(key.key(), key.modifiers());
+    // Any key stops the sweep; the mode's own keys do nothing else then.
+    if (sound_->sweeping()) {
+        sound_->stop();
+        return own.has_value();
     }
-    const bool control = key.modifiers() & Qt::ControlModifier;
-    switch (key.key()) {
-        case Qt::Key_Escape:
+    if (!own) return false;
+    act(*own);
+    return true;
+}
+
+void GraphExplorer::act(ExploreKey key) {
+    switch (key) {
+        case ExploreKey::Leave:
             leave();
-            return true;
-        case Qt::Key_Left:
-            moveTo(control ? plot::landmarkColumn(*exploration_, column_, -1).value_or(column_)
-                           : std::max(column_ - 1, 0));
-            return true;
-        case Qt::Key_Right:
-            moveTo(control ? plot::landmarkColumn(*exploration_, column_, +1).value_or(column_)
-                           : std::min(column_ + 1, kLastColumn));
-            return true;
-        case Qt::Key_Home:
+            return;
+        case ExploreKey::Left:
+            moveTo(std::max(column_ - 1, 0));
+            return;
+        case ExploreKey::Right:
+            moveTo(std::min(column_ + 1, kLastColumn));
+            return;
+        case ExploreKey::PreviousLandmark:
+            toLandmark(-1);
+            return;
+        case ExploreKey::NextLandmark:
+            toLandmark(+1);
+            return;
+        case ExploreKey::First:
             moveTo(0);
-            return true;
-        case Qt::Key_End:
+            return;
+        case ExploreKey::Last:
             moveTo(kLastColumn);
-            return true;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
+            return;
+        case ExploreKey::Repeat:
             moveTo(column_);
-            return true;
-        case Qt::Key_Space:
-            play(plot::sound::sweep(*exploration_, sweepSeconds()), true);
-            return true;
-        case Qt::Key_Plus:
-        case Qt::Key_Minus: {
-            const bool faster = key.key() == Qt::Key_Plus;
-            if (faster && speed_ > 0) --speed_;
-            if (!faster && speed_ + 1 < kSweepSeconds.size()) ++speed_;
-            const QString length = text(texts::kSweepLength)
-                                       .arg(toolkit::fromUtf8(plot::writeFloat(
-                                           sweepSeconds(), toolkit::decimalSeparator())));
-            position_.setText(length);
-            next_ = length;
+            return;
+        case ExploreKey::Sweep:
+            sound_->sweep(*exploration_);
+            return;
+        case ExploreKey::Faster:
+        case ExploreKey::Slower:
+            changeSweepLength(key == ExploreKey::Faster);
+            return;
+        case ExploreKey::BrailleLine:
+            items_.sayInstead(column_, fromUtf8(plot::brailleLine(*exploration_, column_)));
             announce();
-            return true;
-        }
-        default:
-            return false;
+            return;
+        case ExploreKey::Bounds:
+            items_.sayInstead(column_, fromUtf8(plot::positionWithBounds(
+                                           *exploration_, column_, toolkit::decimalSeparator())));
+            announce();
+            return;
+        case ExploreKey::JumpToX:
+            jumpToTypedX();
+            return;
     }
 }
 
 void GraphExplorer::moveTo(std::int32_t column) {
     column_ = column;
     show();
-    play(plot::sound::stepTone(*exploration_, column_), false);
+    sound_->step(*exploration_, column_);
     announce();
+}
+
+// Where there is none, the cursor stays and says so with its own sound.
+void GraphExplorer::toLandmark(int direction) {
+    if (const std::optional<std::int32_t> next =
+            plot::landmarkColumn(*exploration_, column_, direction)) {
+        moveTo(*next);
+        return;
+    }
+    const QString word = fromUtf8(direction > 0 ? texts::kNoLandmarkRight : texts::kNoLandmarkLeft);
+    position_.setText(word);
+    sound_->noFurtherLandmark();
+    items_.replaceWord(word);
+    announce();
+}
+
+// Each press says its own length and nothing that an earlier one left unsaid.
+void GraphExplorer::changeSweepLength(bool faster) {
+    if (faster) {
+        sound_->faster();
+    } else {
+        sound_->slower();
+    }
+    const QString length =
+        fromUtf8(texts::kSweepLength)
+            .arg(fromUtf8(plot::writeFloat(sound_->sweepSeconds(), toolkit::decimalSeparator())));
+    position_.setText(length);
+    items_.replaceWord(length);
+    announce();
+}
+
+// The nearest column, and what the curve does at the typed x itself.
+void GraphExplorer::jumpToTypedX() {
+    const std::optional<QString> typed = xPrompt_(window_);
+    if (!exploring()) return;
+    if (typed) {
+        const plot::DrawnCurve* curve = shownCurve_();
+        const std::optional<plot::Ext> x = readX(*typed);
+        const std::optional<std::int32_t> column =
+            x ? plot::nearestColumn(*exploration_, *x) : std::nullopt;
+        const std::string& separator = toolkit::decimalSeparator();
+        if (!x) {
+            position_.setText(fromUtf8(texts::kJumpNoNumberShown));
+            items_.replaceWord(fromUtf8(texts::kJumpNoNumber).arg(typed->trimmed()));
+        } else if (!column || !curve) {
+            const plot::TPlotState& s = exploration_->state;
+            position_.setText(fromUtf8(texts::kJumpOutsideShown));
+            items_.replaceWord(fromUtf8(texts::kJumpOutside)
+                                   .arg(fromUtf8(plot::writeFloat(x->value(), separator)),
+                                        fromUtf8(plot::writeInteger(s.xmin)),
+                                        fromUtf8(plot::writeInteger(s.xmax))));
+        } else {
+            column_ = *column;
+            show();
+            sound_->step(*exploration_, column_);
+            items_.sayInstead(
+                column_, fromUtf8(plot::pointText(*exploration_, curve->function, *x, separator)));
+        }
+    }
+    // The drawing's focus comes back with the window, and with it the word,
+    // unless its arrival has already been seen.
+    if (!announcePending_) announceWhenFocused();
 }
 
 void GraphExplorer::show() {
@@ -291,39 +349,28 @@ void GraphExplorer::show() {
         try {
             caption = plot::positionCaption(exploration_->state, column_, at.row, separator);
         } catch (const plot::ArithmeticError&) {
-            caption.reset();
+            // Beyond what the readout can map: the step's own text stands.
         }
     }
     position_.setText(
-        toolkit::fromUtf8(caption ? *caption : plot::stepText(*exploration_, column_, separator)));
+        fromUtf8(caption ? *caption : plot::stepText(*exploration_, column_, separator)));
 }
 
 void GraphExplorer::announce() {
-    QAccessibleInterface* current = item(column_);
-    if (!current) return;
-    if (!next_.isEmpty()) {
-        // A word that comes before the last one is said joins it.
-        const bool unsaid = pendingColumn_ == column_ && !pending_.isEmpty();
-        pending_ = unsaid ? pending_ + u' ' + next_ : next_;
-        next_.clear();
-        pendingColumn_ = column_;
-    } else if (pendingColumn_ != column_) {
-        pending_.clear();
-        pendingColumn_ = -1;
-    }
-    if (current == lastFocused_) {
-        echo_->setColumn(column_);
-        current = echo_;
-    }
-    focus(*current);
+    if (QAccessibleInterface* focused = items_.announce(column_)) emit told(focused);
+}
+
+void GraphExplorer::announceWhenFocused() {
+    announcePending_ = false;
+    if (exploring() && drawing_.hasFocus()) announce();
 }
 
 void GraphExplorer::redrawn() {
-    if (!exploring()) return;
     const plot::DrawnCurve* curve = shownCurve_();
     if (!curve) {
+        QWidget* back = drawing_.hasFocus() ? returnFocus_.data() : nullptr;
         stopExploring();
-        tell(text(texts::kCurveGone));
+        tellAside(texts::kCurveGone, texts::kCurveGoneShown, back);
         return;
     }
     exploration_ = plot::explore(*curve);
@@ -332,47 +379,18 @@ void GraphExplorer::redrawn() {
     if (drawing_.hasFocus()) announce();
 }
 
-// In the readout, and to the screen reader as the drawing's name.
-void GraphExplorer::tell(const QString& word) {
-    position_.setText(word);
-    told_ = word;
-    if (QAccessibleInterface* drawing = QAccessible::queryAccessibleInterface(&drawing_))
-        focus(*drawing);
-}
-
-void GraphExplorer::focus(QAccessibleInterface& focused) {
-    lastFocused_ = &focused;
-    QAccessibleEvent event(&focused, QAccessible::Focus);
-    QAccessible::updateAccessibility(&event);
-    emit told(&focused);
-}
-
-void GraphExplorer::makeItems() {
-    dropItems();
-    items_.reserve(plot::kExploredColumns);
-    for (std::int32_t column = 0; column < plot::kExploredColumns; ++column) {
-        auto* item = new ColumnAccess(*this, column);
-        QAccessible::registerAccessibleInterface(item);
-        items_.push_back(item);
-    }
-    echo_ = new ColumnAccess(*this, 0, true);
-    QAccessible::registerAccessibleInterface(echo_);
-}
-
-void GraphExplorer::dropItems() {
-    for (QAccessibleInterface* item : items_)
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(item));
-    items_.clear();
-    if (echo_) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(echo_));
-    echo_ = nullptr;
-    lastFocused_ = nullptr;
+void GraphExplorer::tellAside(std::string_view whole, std::string_view shown, QWidget* to) {
+    position_.setText(fromUtf8(shown));
+    QWidget* focused = to ? to : QApplication::focusWidget();
+    QWidget& window = focused ? *focused->window() : window_;
+    if (QAccessibleInterface* object = aside_.say(fromUtf8(whole), window)) emit told(object);
 }
 
 GraphExplorer& attachGraphExplorer(const ExploredWindow& parts,
                                    graphexport::GraphCommands& commands) {
     auto* explorer = new GraphExplorer(parts, commands);
     installDrawingAccess(parts.drawing);
-    const QString hint = text(texts::kKeyHint);
+    const QString hint = fromUtf8(texts::kKeyHint);
     parts.window.setAccessibleDescription(hint);
     parts.drawing.setAccessibleDescription(hint);
     return *explorer;

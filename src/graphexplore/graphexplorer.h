@@ -3,7 +3,8 @@
 // window and the function dialogs, a cursor over the picture (never in it),
 // its coordinates in the position readout, each step told to the screen
 // reader as the focused item of the drawing's column list, attached to the
-// main window from outside it.
+// main window from outside it. The mode and its keys live here; what is said
+// in screenreader.h, what is heard in curvesound.h.
 #pragma once
 
 #include <QAccessibleInterface>
@@ -12,16 +13,14 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <optional>
-#include <utility>
-#include <vector>
+#include <string_view>
 
+#include "graphexplore/explorekeys.h"
+#include "graphexplore/screenreader.h"
 #include "plot/explore.h"
 #include "plot/showncurve.h"
-#include "plot/sound.h"
 #include "soundout/output.h"
-#include "soundout/wavsave.h"
 
 class QEvent;
 class QKeyEvent;
@@ -36,13 +35,9 @@ namespace graphexport {
 class GraphCommands;
 }
 
-namespace soundout {
-class TonePlayer;
-}
-
 namespace graphexplore {
 
-class ColumnAccess;
+class CurveSound;
 class CursorOverlay;
 
 /// The parts of the main window that exploring reads and writes.
@@ -51,14 +46,16 @@ struct ExploredWindow {
     toolkit::PaintBox& drawing;
     /// The position readout.
     QLabel& position;
-    /// The curve the drawing shows now; nullptr when none.
-    std::function<const plot::DrawnCurve*()> shownCurve;
+    plot::CurveSource shownCurve;
 };
 
 class GraphExplorer : public QObject {
     Q_OBJECT
 
 public:
+    /// Asks for the x to jump to; nothing when cancelled.
+    using XPrompt = std::function<std::optional<QString>(QWidget& parent)>;
+
     /// Owned by the drawing.
     GraphExplorer(const ExploredWindow& parts, graphexport::GraphCommands& commands);
     ~GraphExplorer() override;
@@ -71,29 +68,14 @@ public:
     bool exploring() const { return exploration_.has_value(); }
     const plot::Exploration* exploration() const { return exploration_ ? &*exploration_ : nullptr; }
     std::int32_t column() const { return column_; }
-    /// The sweep's length in seconds, changed by the faster and slower keys.
-    double sweepSeconds() const;
-    /// Whether the sweep plays now.
-    bool sweeping() const;
-    /// Whether a step's tone or the sweep plays now.
-    bool sounding() const;
-
-    /// Writes the sweep of the shown curve as a WAV file, asking where.
-    void saveSound();
-    /// Where the tones go; the sound server unless a test says otherwise.
-    void setSoundOutput(soundout::OutputFactory output);
-    /// Replaces Qt's file dialog for the WAV file, where a test names the file.
-    void setWavFileChoice(soundout::WavSaver::FileChoice choice) {
-        wavSaver_.setFileChoice(std::move(choice));
-    }
+    /// What exploring plays.
+    CurveSound& sound() const { return *sound_; }
+    /// Replaces the prompt for the x to jump to, where a test types it.
+    void setXPrompt(XPrompt prompt) { xPrompt_ = std::move(prompt); }
 
     /// What the screen reader is told for the item of `column`: its step,
     /// after a word still to be said there (the summary on entering).
     QString itemName(std::int32_t column) const;
-    /// The word told outside the mode (no curve), as the drawing's name while
-    /// it has the screen reader's attention; empty otherwise.
-    const QString& toldWord() const { return told_; }
-
     /// The accessible item of `column` while exploring, nullptr otherwise.
     QAccessibleInterface* item(std::int32_t column) const;
     /// The column of an item of this drawing, -1 for anything else.
@@ -101,9 +83,9 @@ public:
     toolkit::PaintBox& drawing() const { return drawing_; }
 
 signals:
-    /// The screen reader was told that `focused` has the focus, and so to say
-    /// its name.
-    void told(QAccessibleInterface* focused);
+    /// The screen reader was told of `object`, and so says its name: an item
+    /// that has the focus, or a word said aside as a notification.
+    void told(QAccessibleInterface* object);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -112,45 +94,40 @@ private:
     void command();
     void takeFocus();
     bool handleKey(const QKeyEvent& key);
+    void act(ExploreKey key);
     void moveTo(std::int32_t column);
+    void toLandmark(int direction);
+    void changeSweepLength(bool faster);
+    void jumpToTypedX();
     void show();
     void announce();
+    void announceWhenFocused();
     void redrawn();
     void stopExploring();
-    void tell(const QString& word);
-    void focus(QAccessibleInterface& focused);
-    void makeItems();
-    void dropItems();
-    void play(plot::sound::StereoBuffer buffer, bool sweep);
+    /// Outside the mode: `shown` in the readout, `whole` to the screen reader,
+    /// in the window of `to` or of the focus.
+    void tellAside(std::string_view whole, std::string_view shown, QWidget* to = nullptr);
     void soundUnavailable(const QString& reason);
 
     QWidget& window_;
     toolkit::PaintBox& drawing_;
     QLabel& position_;
-    std::function<const plot::DrawnCurve*()> shownCurve_;
+    plot::CurveSource shownCurve_;
     QPointer<CursorOverlay> cursor_;
     std::optional<plot::Exploration> exploration_;
     std::int32_t column_ = 0;
-    std::size_t speed_;
-    /// Said before the step at the next announcement.
-    QString next_;
-    /// Said before the step of `pendingColumn_` while the cursor stays there.
-    QString pending_;
-    std::int32_t pendingColumn_ = -1;
-    QString told_;
     QPointer<QWidget> returnFocus_;
-    std::vector<QAccessibleInterface*> items_;
-    /// The current column's item once more: a screen reader says nothing when
-    /// the object that has the focus is focused again, so a repeat goes to it.
-    ColumnAccess* echo_ = nullptr;
-    const QAccessibleInterface* lastFocused_ = nullptr;
-    soundout::TonePlayer* player_ = nullptr;
-    bool sweep_ = false;
-    soundout::WavSaver wavSaver_;
+    ColumnItems items_;
+    AsideWord aside_;
+    CurveSound* sound_;
+    XPrompt xPrompt_;
+    /// The drawing got the focus and its announcement waits for Qt's own.
+    bool announcePending_ = false;
 };
 
 /// Attaches exploring to the main window: its command in the drawing's
-/// context menu, its key, the cursor and the accessible column list.
+/// context menu, its key, the cursor, the accessible column list, and saving
+/// the sweep as a WAV file.
 GraphExplorer& attachGraphExplorer(const ExploredWindow& parts,
                                    graphexport::GraphCommands& commands);
 

@@ -20,6 +20,8 @@
 #include <QToolBar>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "graphexport/boundframe.h"
@@ -29,6 +31,7 @@
 #include "graphexport/pagecaption.h"
 #include "graphexport/vectortexts.h"
 #include "plot/drawingrecord.h"
+#include "plot/functiontext.h"
 #include "plot/vectorpicture.h"
 #include "toolkit/form.h"
 #include "toolkit/paintbox.h"
@@ -88,14 +91,21 @@ std::optional<QString> writeSvg(const plot::DrawingRecord& record, const SaveCho
     return writeFile(QByteArray::fromStdString(*svg), choice.path);
 }
 
+// A page names the main polynomial, as the main window's function line shows
+// it; the function dialogs show no such line.
+std::string printedFunction(const plot::DrawnCurve* shown) {
+    const auto* polynomial = shown ? std::get_if<plot::Polynomial5>(&shown->function) : nullptr;
+    return polynomial ? plot::functionText(polynomial->c) : std::string();
+}
+
 }  // namespace
 
 GraphCommands::GraphCommands(QWidget& window, toolkit::PaintBox& drawing,
-                             const PolynomialControls& polynomial, const plot::TPlotState& state)
+                             plot::CurveSource shownCurve, const plot::TPlotState& state)
     : QObject(&window),
       window_(window),
       drawing_(drawing),
-      shownFunction_(*new ShownFunction(*this, drawing.surface(), polynomial)),
+      shownCurve_(std::move(shownCurve)),
       state_(state),
       menu_(new QMenu(&drawing)),
       fileChoice_(askWhereToSave),
@@ -195,7 +205,7 @@ void GraphCommands::print() {
 
 QStringList GraphCommands::caption() const {
     QStringList lines;
-    for (const std::string& line : pageCaption(state_, toolkit::toUtf8(shownFunction_.text())))
+    for (const std::string& line : pageCaption(state_, printedFunction(shownCurve_())))
         lines.append(toolkit::fromUtf8(line));
     return lines;
 }
@@ -211,9 +221,8 @@ void tellNotSaved(QWidget& parent, const QString& what, const QString& path,
 }
 
 GraphCommands& attachGraphCommands(QWidget& window, toolkit::PaintBox& drawing,
-                                   const PolynomialControls& polynomial,
-                                   const plot::TPlotState& state) {
-    return *new GraphCommands(window, drawing, polynomial, state);
+                                   plot::CurveSource shownCurve, const plot::TPlotState& state) {
+    return *new GraphCommands(window, drawing, std::move(shownCurve), state);
 }
 
 }  // namespace graphexport

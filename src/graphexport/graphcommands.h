@@ -14,8 +14,8 @@
 #include <utility>
 
 #include "graphexport/savedialog.h"
-#include "graphexport/shownfunction.h"
 #include "plot/plotstate.h"
+#include "plot/showncurve.h"
 
 class QAction;
 class QKeySequence;
@@ -37,9 +37,8 @@ public:
     using FileChoice =
         std::function<std::optional<SaveChoice>(QWidget& parent, const SaveChoice& suggestion)>;
 
-    /// Owned by `window`; the drawing, the polynomial's controls and the state
-    /// must outlive it.
-    GraphCommands(QWidget& window, toolkit::PaintBox& drawing, const PolynomialControls& polynomial,
+    /// Owned by `window`; the drawing and the state must outlive it.
+    GraphCommands(QWidget& window, toolkit::PaintBox& drawing, plot::CurveSource shownCurve,
                   const plot::TPlotState& state);
 
     /// Puts the picture on the clipboard, exactly as the surface shows it.
@@ -70,7 +69,7 @@ private:
 
     QWidget& window_;
     toolkit::PaintBox& drawing_;
-    const ShownFunction& shownFunction_;
+    plot::CurveSource shownCurve_;
     const plot::TPlotState& state_;
     QMenu* menu_;
     FileChoice fileChoice_;
@@ -88,9 +87,9 @@ void tellNotSaved(QWidget& parent, const QString& path, const QString& reason);
 void tellNotSaved(QWidget& parent, const QString& what, const QString& path, const QString& reason);
 
 /// Attaches the three commands to the main window; `drawing` is its surface,
-/// `polynomial` the controls whose function text a printed page repeats.
+/// `shownCurve` tells which curve it shows, whose text a printed page repeats
+/// when it is the main polynomial.
 GraphCommands& attachGraphCommands(QWidget& window, toolkit::PaintBox& drawing,
-                                   const PolynomialControls& polynomial,
-                                   const plot::TPlotState& state);
+                                   plot::CurveSource shownCurve, const plot::TPlotState& state);
 
 }  // namespace graphexport

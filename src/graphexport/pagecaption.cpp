@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "graphexport/pagecaption.h"
 
+#include "plot/drawingrecord.h"
 #include "plot/extended.h"
 #include "plot/mapping.h"
 #include "plot/messages.h"
@@ -11,7 +12,7 @@ namespace graphexport {
 namespace {
 
 // The bottom row of the surface, where the set-up puts ymin.
-constexpr std::int32_t kBottomRow = 300;
+constexpr std::int32_t kBottomRow = plot::kSurfaceSide - 1;
 
 bool isMessage(std::string_view text) {
     return text == plot::messages::kInvalidBounds || text == plot::messages::kInvalidFunction;

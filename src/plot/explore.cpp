@@ -17,7 +17,7 @@ namespace {
 namespace texts = exploretexts;
 
 constexpr std::int32_t kLastColumn = kExploredColumns - 1;
-constexpr std::int32_t kLastRow = 300;
+constexpr std::int32_t kLastRow = kSurfaceSide - 1;
 
 // Bisection stops once the bracket is this narrow: well inside the hundredths
 // the readout writes, so the rounded zero is the rounded true one.
@@ -44,11 +44,10 @@ bool isZero(const ExploredColumn& c) {
 // value is too far outside the window for its pixel row; above and below as
 // the command clamps its samples, by the value against the bounds, so that the
 // explorer's picture is the drawn one.
-ExploredColumn classify(const TPlotState& state, const CurveFunction& function,
-                        std::int32_t column) {
+ExploredColumn classifyAt(const TPlotState& state, const CurveFunction& function, Ext x) {
     ExploredColumn result;
+    result.x = x;
     try {
-        result.x = graphX(state, column);
         result.y = valueAt(function, result.x);
         samplePoint(state, result.x, result.y);
     } catch (const ArithmeticError&) {
@@ -66,6 +65,15 @@ ExploredColumn classify(const TPlotState& state, const CurveFunction& function,
         result.row = std::clamp(rowOf(state, result.y), 0, kLastRow);
     }
     return result;
+}
+
+ExploredColumn classify(const TPlotState& state, const CurveFunction& function,
+                        std::int32_t column) {
+    try {
+        return classifyAt(state, function, graphX(state, column));
+    } catch (const ArithmeticError&) {
+        return {};
+    }
 }
 
 bool negative(Ext v) {
@@ -91,6 +99,40 @@ Ext refineZero(const CurveFunction& function, Ext low, Ext high, bool lowNegativ
     } catch (const ArithmeticError&) {
         return low + (high - low) / Ext(2);
     }
+}
+
+// The turning point of a maximum (`sign` +1) or minimum (-1) inside
+// [low, high], by golden-section search with the curve's own evaluation;
+// a failure ends it with what it has.
+Ext refineTurningPoint(const CurveFunction& function, Ext low, Ext high, int sign) {
+    const Ext ratio = Ext::fromRaw(0.6180339887498948482L);
+    const auto height = [&](Ext x) {
+        const Ext y = valueAt(function, x);
+        return sign > 0 ? y : -y;
+    };
+    try {
+        Ext a = high - ratio * (high - low);
+        Ext b = low + ratio * (high - low);
+        Ext ha = height(a);
+        Ext hb = height(b);
+        for (int i = 0; i < kMaxBisections && high - low > kZeroWidth; ++i) {
+            if (ha < hb) {
+                low = a;
+                a = b;
+                ha = hb;
+                b = low + ratio * (high - low);
+                hb = height(b);
+            } else {
+                high = b;
+                b = a;
+                hb = ha;
+                a = high - ratio * (high - low);
+                ha = height(a);
+            }
+        }
+    } catch (const ArithmeticError&) {
+    }
+    return low + (high - low) / Ext(2);
 }
 
 class Finder {
@@ -149,7 +191,8 @@ private:
 
     // A change of direction between defined columns; a level stretch between
     // the rise and the fall is one turning point, at its middle. Turning
-    // points outside the picture are not named.
+    // points outside the picture are not named. A sharp turn is refined
+    // between the columns beside it; a level top has no better place.
     void turningPoints() {
         int direction = 0;
         std::int32_t levelFrom = -1;
@@ -170,7 +213,15 @@ private:
                 const std::int32_t from = levelFrom < 0 ? c - 1 : levelFrom;
                 const std::int32_t column = from + (c - 1 - from) / 2;
                 if (inPicture(at(e_, column))) {
-                    add(direction > 0 ? LandmarkKind::Maximum : LandmarkKind::Minimum, column);
+                    const LandmarkKind kind =
+                        direction > 0 ? LandmarkKind::Maximum : LandmarkKind::Minimum;
+                    if (levelFrom < 0) {
+                        add(kind, column,
+                            refineTurningPoint(function_, at(e_, std::max(c - 2, 0)).x, right.x,
+                                               direction));
+                    } else {
+                        add(kind, column);
+                    }
                 }
             }
             direction = step;
@@ -185,8 +236,9 @@ private:
     }
 
     // Undefined stretches are named by their first and last columns, leaving
-    // and re-entering the picture at the first column outside and back inside;
-    // the picture's edges themselves are no landmark.
+    // and entering the picture at the last and the first column inside, so
+    // that both steps say their y; the picture's edges themselves are no
+    // landmark.
     void boundaries() {
         for (std::int32_t c = 1; c < kExploredColumns; ++c) {
             const ExploredColumn& left = at(e_, c - 1);
@@ -194,7 +246,7 @@ private:
             if (defined(left) && !defined(right)) add(LandmarkKind::UndefinedStart, c);
             if (!defined(left) && defined(right)) add(LandmarkKind::UndefinedEnd, c - 1);
             if (inPicture(left) && defined(right) && !inPicture(right)) {
-                add(LandmarkKind::Leaves, c);
+                add(LandmarkKind::Leaves, c - 1);
             }
             if (defined(left) && !inPicture(left) && inPicture(right)) {
                 add(LandmarkKind::Enters, c);
@@ -213,6 +265,32 @@ std::string shown(Ext v, std::string_view separator) {
     } catch (const ArithmeticError&) {
         return writeFloat(v.value(), separator);
     }
+}
+
+bool refined(LandmarkKind kind) {
+    return kind == LandmarkKind::Zero || kind == LandmarkKind::Maximum ||
+           kind == LandmarkKind::Minimum;
+}
+
+// "y = 4", "oberhalb des Bildes", …
+std::string valueText(const ExploredColumn& c, std::string_view separator) {
+    switch (c.kind) {
+        case ColumnKind::Value:
+            return std::string(texts::kY) + shown(c.y, separator);
+        case ColumnKind::Above:
+            return std::string(texts::kAbove);
+        case ColumnKind::Below:
+            return std::string(texts::kBelow);
+        case ColumnKind::Undefined:
+            break;
+    }
+    return std::string(texts::kUndefined);
+}
+
+std::string windowText(const TPlotState& s) {
+    return std::string(texts::kWindowX) + writeInteger(s.xmin) + std::string(texts::kTo) +
+           writeInteger(s.xmax) + std::string(texts::kWindowY) + writeInteger(s.ymin) +
+           std::string(texts::kTo) + writeInteger(s.ymax);
 }
 
 std::string count(std::size_t n, std::string_view none, std::string_view many,
@@ -263,28 +341,14 @@ std::string stepText(const Exploration& exploration, std::int32_t column,
     const std::string shownX = shown(c.x, separator);
     std::string text = std::string(texts::kX) + shownX;
     text += texts::kPartSeparator;
-    switch (c.kind) {
-        case ColumnKind::Value:
-            text += texts::kY;
-            text += shown(c.y, separator);
-            break;
-        case ColumnKind::Above:
-            text += texts::kAbove;
-            break;
-        case ColumnKind::Below:
-            text += texts::kBelow;
-            break;
-        case ColumnKind::Undefined:
-            text += texts::kUndefined;
-            break;
-    }
+    text += valueText(c, separator);
     for (const Landmark& l : exploration.landmarks) {
         if (l.column != column) continue;
         text += texts::kPartSeparator;
         text += landmarkName(l.kind);
-        if (l.kind == LandmarkKind::Zero) {
-            const std::string zeroX = shown(l.x, separator);
-            if (zeroX != shownX) text += std::string(texts::kZeroAt) + zeroX;
+        if (refined(l.kind)) {
+            const std::string refinedX = shown(l.x, separator);
+            if (refinedX != shownX) text += std::string(texts::kRefinedAt) + refinedX;
         }
     }
     return text;
@@ -294,10 +358,7 @@ std::string summaryText(const Exploration& exploration, const CurveFunction& fun
                         std::string_view separator) {
     const TPlotState& s = exploration.state;
     std::string text = std::string(texts::kCurve) + curveText(function, separator);
-    text += texts::kWindowX;
-    text += writeInteger(s.xmin) + std::string(texts::kTo) + writeInteger(s.xmax);
-    text += texts::kWindowY;
-    text += writeInteger(s.ymin) + std::string(texts::kTo) + writeInteger(s.ymax);
+    text += windowText(s);
     text += texts::kColon;
 
     const auto& columns = exploration.columns;
@@ -342,6 +403,28 @@ std::string summaryText(const Exploration& exploration, const CurveFunction& fun
     if (undefinedCount > 0)
         text += std::string(texts::kPartSeparator) + std::string(texts::kPartlyUndefined);
     return text + std::string(texts::kEnd);
+}
+
+std::string positionWithBounds(const Exploration& exploration, std::int32_t column,
+                               std::string_view separator) {
+    return stepText(exploration, column, separator) + std::string(texts::kPartSeparator) +
+           windowText(exploration.state).substr(1);
+}
+
+std::optional<std::int32_t> nearestColumn(const Exploration& exploration, Ext x) {
+    const TPlotState& s = exploration.state;
+    if (x < Ext(s.xmin) || x > Ext(s.xmax)) return std::nullopt;
+    try {
+        return std::clamp(columnOf(s, x), 0, kLastColumn);
+    } catch (const ArithmeticError&) {
+        return std::nullopt;
+    }
+}
+
+std::string pointText(const Exploration& exploration, const CurveFunction& function, Ext x,
+                      std::string_view separator) {
+    return std::string(texts::kX) + shown(x, separator) + std::string(texts::kPartSeparator) +
+           valueText(classifyAt(exploration.state, function, x), separator);
 }
 
 std::optional<std::int32_t> landmarkColumn(const Exploration& exploration, std::int32_t column,

@@ -12,13 +12,14 @@
 #include <string_view>
 #include <vector>
 
+#include "plot/drawingrecord.h"
 #include "plot/extended.h"
 #include "plot/plotstate.h"
 #include "plot/showncurve.h"
 
 namespace plot {
 
-inline constexpr std::int32_t kExploredColumns = 301;
+inline constexpr std::int32_t kExploredColumns = kSurfaceSide;
 
 enum class ColumnKind { Value, Above, Below, Undefined };
 
@@ -39,14 +40,15 @@ enum class LandmarkKind {
     YAxis,
     UndefinedStart,
     UndefinedEnd,
-    Leaves,
-    Enters
+    Enters,
+    Leaves
 };
 
 struct Landmark {
     LandmarkKind kind;
     std::int32_t column;
-    /// Where it is; for a zero refined between the columns to the readout's precision.
+    /// Where it is; for a zero, a maximum or a minimum refined between the
+    /// columns to the readout's precision.
     Ext x;
 };
 
@@ -66,6 +68,19 @@ std::string_view landmarkName(LandmarkKind kind);
 /// readout writes them, with `separator`.
 std::string stepText(const Exploration& exploration, std::int32_t column,
                      std::string_view separator);
+
+/// The step's text followed by the window's bounds: "x = 2, y = 4, im
+/// Fenster x von -10 bis 10, y von -10 bis 10".
+std::string positionWithBounds(const Exploration& exploration, std::int32_t column,
+                               std::string_view separator);
+
+/// The column nearest to graph x, where x lies in the explored window.
+std::optional<std::int32_t> nearestColumn(const Exploration& exploration, Ext x);
+
+/// What the curve does at x itself, as a step says it ("x = 1,5, y = 2,25",
+/// "x = 1,5, oberhalb des Bildes", "x = -1, nicht definiert").
+std::string pointText(const Exploration& exploration, const CurveFunction& function, Ext x,
+                      std::string_view separator);
 
 /// Said on entering: the function, the bounds, how many zeros, maxima and minima
 /// the picture shows.

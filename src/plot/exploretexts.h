@@ -16,15 +16,16 @@ inline constexpr std::string_view kUndefinedEnd = "Ende nicht definiert";
 inline constexpr std::string_view kLeaves = "verlässt das Bild";
 inline constexpr std::string_view kEnters = "kommt ins Bild";
 
-// A step: "x = 2, y = 4, Nullstelle"; a zero refined between the columns adds
-// where it lies when the readout would write that differently from the column.
+// A step: "x = 2, y = 4, Nullstelle"; a zero, maximum or minimum refined
+// between the columns adds where it lies when the readout would write that
+// differently from the column.
 inline constexpr std::string_view kX = "x = ";
 inline constexpr std::string_view kY = "y = ";
 inline constexpr std::string_view kPartSeparator = ", ";
 inline constexpr std::string_view kUndefined = "nicht definiert";
 inline constexpr std::string_view kAbove = "oberhalb des Bildes";
 inline constexpr std::string_view kBelow = "unterhalb des Bildes";
-inline constexpr std::string_view kZeroAt = " bei x = ";
+inline constexpr std::string_view kRefinedAt = " bei x = ";
 
 // The summary: "Kurve 1*x^2 im Fenster x von -10 bis 10, y von -10 bis 10:
 // 2 Nullstellen, kein Hochpunkt, 1 Tiefpunkt."

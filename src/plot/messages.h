@@ -17,6 +17,10 @@ inline constexpr std::string_view kInvalidBounds = "Ungültige Koordinatenwerte!
 inline constexpr std::string_view kInvalidFunction = "Ungültige Funktionswerte!";
 inline constexpr std::string_view kInvalidNumber = "Keine gültige Zahl!";
 
+/// How a root function is named where its text is written ("Wurzel aus 2*x"),
+/// as its dialog's label begins.
+inline constexpr std::string_view kRootOf = "Wurzel aus ";
+
 /// The arithmetic's failures, as the default error report shows them.
 inline constexpr std::string_view kInvalidOperation = "Ungültige Gleitkommaoperation";
 inline constexpr std::string_view kDivisionByZero = "Gleitkommadivision durch Null";

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "plot/functiontext.h"
+#include "plot/messages.h"
 #include "plot/numbertext.h"
 #include "plot/surface.h"
 
@@ -23,7 +24,9 @@ struct Texts {
     std::string operator()(const Polynomial5& p) const { return functionText(p.c); }
     std::string operator()(const Sine& f) const { return wave("sin", f.a, f.b); }
     std::string operator()(const Cosine& f) const { return wave("cos", f.a, f.b); }
-    std::string operator()(const Root& f) const { return "Wurzel aus " + number(f.a) + "*x"; }
+    std::string operator()(const Root& f) const {
+        return std::string(messages::kRootOf) + number(f.a) + "*x";
+    }
     std::string operator()(const SineCosine& f) const {
         return wave("sin", f.a1, f.b1) + " + " + wave("cos", f.a2, f.b2);
     }

@@ -2,10 +2,11 @@
 // Which curve the drawing shows now: the function and the plot state of the
 // last curve command that drew, as long as nothing but the helper points has
 // been drawn over it since. Everything that reads the curve beside the drawing
-// (exploring it, its value table, a vector copy) asks this one record.
+// (exploring it, its value table, the printed caption) asks this one record.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,6 +38,10 @@ struct DrawnCurve {
     /// The plot state the curve was drawn with (bounds, scales, origin).
     TPlotState state;
 };
+
+/// How a module beside the drawing asks which curve it shows now: nullptr
+/// when it shows none.
+using CurveSource = std::function<const DrawnCurve*()>;
 
 class ShownCurve {
 public:

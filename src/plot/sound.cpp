@@ -36,6 +36,10 @@ constexpr double kLongestSweep = 60.0;
 
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
+constexpr double kEndPitch = 130.0;
+constexpr std::size_t kEndBeepFrames = kSampleRate * 40 / 1000;
+constexpr std::size_t kEndGapFrames = kSampleRate * 30 / 1000;
+
 double pitchOf(const TPlotState& state, const Ext& y) {
     const double span = static_cast<double>(state.ymax) - static_cast<double>(state.ymin);
     const double t = span > 0.0 ? (static_cast<double>(y.value()) - state.ymin) / span : 0.5;
@@ -228,6 +232,36 @@ StereoBuffer sweep(const Exploration& exploration, double seconds) {
         render(piece, exploration.state, voice, mix.data() + 2 * slot.first, slot.frames);
     }
     return quantised(mix);
+}
+
+StereoBuffer endTone() {
+    std::vector<float> mix(2 * (2 * kEndBeepFrames + kEndGapFrames), 0.0f);
+    const double step = kTwoPi * kEndPitch / kSampleRate;
+    const float centre = static_cast<float>(std::cos(std::numbers::pi / 4.0));
+    for (const std::size_t start : {std::size_t{0}, kEndBeepFrames + kEndGapFrames}) {
+        for (std::size_t i = 0; i < kEndBeepFrames; ++i) {
+            const float s = kToneLevel * envelope(i, kEndBeepFrames, kStepFadeFrames, true, true) *
+                            static_cast<float>(std::sin(step * static_cast<double>(i)));
+            mix[2 * (start + i)] = s * centre;
+            mix[2 * (start + i) + 1] = s * centre;
+        }
+    }
+    return quantised(mix);
+}
+
+StereoBuffer fadedTail(const StereoBuffer& buffer, std::size_t from) {
+    const std::size_t frames = buffer.samples.size() / 2;
+    const std::size_t length = from < frames ? std::min(kStopFadeFrames, frames - from) : 0;
+    StereoBuffer tail;
+    tail.samples.reserve(2 * length);
+    for (std::size_t i = 0; i < length; ++i) {
+        const float gain = 1.0f - ramp(i + 1, length);
+        for (std::size_t channel = 0; channel < 2; ++channel) {
+            const float v = buffer.samples[2 * (from + i) + channel] * gain;
+            tail.samples.push_back(static_cast<std::int16_t>(std::lround(v)));
+        }
+    }
+    return tail;
 }
 
 std::vector<std::uint8_t> wavFile(const StereoBuffer& buffer) {

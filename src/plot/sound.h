@@ -18,6 +18,10 @@ inline constexpr int kSampleRate = 44100;
 inline constexpr double kLowestPitch = 200.0;
 inline constexpr double kHighestPitch = 1000.0;
 inline constexpr double kMarkPitch = 1568.0;
+/// The sweep's length until the user chooses another, in seconds.
+inline constexpr double kUsualSweepSeconds = 3.0;
+/// How long a sound stopped in the middle takes to fall silent: 5 ms.
+inline constexpr std::size_t kStopFadeFrames = kSampleRate * 5 / 1000;
 
 /// 16-bit samples, interleaved left, right.
 struct StereoBuffer {
@@ -30,13 +34,22 @@ struct Slot {
     std::size_t first = 0;
     std::size_t frames = 0;
 };
-Slot sweepSlot(std::int32_t column, double seconds = 3.0);
+Slot sweepSlot(std::int32_t column, double seconds = kUsualSweepSeconds);
 
 /// The tone of one step to `column`, about 60 ms.
 StereoBuffer stepTone(const Exploration& exploration, std::int32_t column);
 
 /// All columns from left to right in about `seconds` (held to 0.5 … 60).
-StereoBuffer sweep(const Exploration& exploration, double seconds = 3.0);
+StereoBuffer sweep(const Exploration& exploration, double seconds = kUsualSweepSeconds);
+
+/// Said with the word that there is no further landmark that way: two short
+/// low beeps in the middle, below every step's pitch and unlike any step.
+StereoBuffer endTone();
+
+/// What follows frame `from` of `buffer` for kStopFadeFrames (less at
+/// its end), falling to exact silence: played after a stop, so that the sound
+/// ends without a click.
+StereoBuffer fadedTail(const StereoBuffer& buffer, std::size_t from);
 
 /// The buffer as a WAV file (RIFF, PCM, 16 bit, stereo, kSampleRate).
 std::vector<std::uint8_t> wavFile(const StereoBuffer& buffer);

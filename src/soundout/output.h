@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -14,6 +15,11 @@
 #include "soundout/pulseapi.h"
 
 namespace soundout {
+
+/// How much sound the server keeps queued ahead of what is heard: the target
+/// length the output asks for, and how long the player waits for the last
+/// blocks to be heard before a new tone may cut them off.
+inline constexpr std::chrono::milliseconds kQueuedTime{40};
 
 class Output {
 public:

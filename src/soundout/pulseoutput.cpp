@@ -51,7 +51,8 @@ QString withServerWords(std::string_view reason, const PulseApi& api, int error)
 constexpr std::uint32_t kBytesPerFrame = 4;
 // A short queue in the server, so that a step is heard at once and a stop
 // silences within a few blocks.
-constexpr std::uint32_t kQueuedBytes = plot::sound::kSampleRate / 25 * kBytesPerFrame;
+constexpr std::uint32_t kQueuedBytes = static_cast<std::uint32_t>(
+    plot::sound::kSampleRate * kQueuedTime.count() / 1000 * kBytesPerFrame);
 
 class PulseOutput : public Output {
 public:

@@ -15,8 +15,6 @@ namespace {
 
 // 10 ms: the longest a stop or a new tone waits for the block being written.
 constexpr std::size_t kBlockBytes = plot::sound::kSampleRate / 100 * 4;
-// About what the server queues (its target length); see pulseoutput.cpp.
-constexpr auto kQueuedTime = std::chrono::milliseconds(40);
 // How long the destructor waits for a server that stopped answering in the
 // middle of a call before it leaves the thread to finish on its own.
 constexpr auto kLongestGoodbye = std::chrono::seconds(2);
@@ -34,6 +32,8 @@ struct TonePlayer::Shared {
     std::optional<plot::sound::StereoBuffer> next;
     /// Counts every play and stop, so that the thread sees that its buffer is no longer wanted.
     std::uint64_t request = 0;
+    /// The last request was a stop: what plays fades out rather than breaking off.
+    bool fadeOut = false;
     bool busy = false;
     bool quit = false;
     bool ended = false;
@@ -74,9 +74,14 @@ struct TonePlayer::Shared {
         const std::lock_guard lock(mutex);
         return !quit && request == played;
     }
+    /// The request that stopped `played`, when it was a stop and nothing has
+    /// come since.
+    std::optional<std::uint64_t> stoppedOnly(std::uint64_t played) {
+        const std::lock_guard lock(mutex);
+        if (quit || next || !fadeOut || request == played) return std::nullopt;
+        return request;
+    }
 };
-
-TonePlayer::TonePlayer(QObject* parent) : TonePlayer(pulseOutput(), parent) {}
 
 TonePlayer::TonePlayer(OutputFactory output, QObject* parent)
     : QObject(parent), shared_(std::make_shared<Shared>(std::move(output))) {
@@ -104,6 +109,7 @@ void TonePlayer::play(plot::sound::StereoBuffer buffer) {
     const std::lock_guard lock(shared_->mutex);
     shared_->next = std::move(buffer);
     ++shared_->request;
+    shared_->fadeOut = false;
     shared_->busy = true;
     shared_->wake.notify_all();
     if (!thread_.joinable()) thread_ = std::thread(&TonePlayer::run, shared_);
@@ -113,6 +119,7 @@ void TonePlayer::stop() {
     const std::lock_guard lock(shared_->mutex);
     shared_->next.reset();
     ++shared_->request;
+    shared_->fadeOut = true;
     shared_->busy = false;
     shared_->wake.notify_all();
 }
@@ -158,16 +165,41 @@ void TonePlayer::run(std::shared_ptr<Shared> shared) {
         const std::size_t size = buffer.samples.size() * sizeof(std::int16_t);
         std::optional<QString> failure;
         bool cut = false;
-        for (std::size_t at = 0; at < size && !failure; at += kBlockBytes) {
+        std::size_t at = 0;
+        for (; at < size && !failure; at += kBlockBytes) {
             if (!shared->wanted(played)) {
                 cut = true;
                 break;
             }
             failure = output->write(bytes + at, std::min(kBlockBytes, size - at));
         }
+        // A stop lets what the server has queued be heard and then falls
+        // silent, without the click of a wave broken off; unless a new tone
+        // comes meanwhile.
+        bool faded = false;
+        if (!failure && cut) {
+            if (const std::optional<std::uint64_t> stop = shared->stoppedOnly(played)) {
+                const plot::sound::StereoBuffer tail = plot::sound::fadedTail(buffer, at / 4);
+                if (!tail.samples.empty())
+                    failure =
+                        output->write(reinterpret_cast<const std::uint8_t*>(tail.samples.data()),
+                                      tail.samples.size() * sizeof(std::int16_t));
+                played = *stop;
+                cut = false;
+                faded = true;
+            }
+        }
         // The last blocks are still queued in the server: a new tone cuts them
-        // off rather than waiting for them to be heard.
+        // off rather than waiting for them to be heard. A stop lets them end,
+        // as the buffer itself ends, in silence.
         if (!failure && !cut) cut = shared->replacedWithin(played, kQueuedTime);
+        if (!failure && cut && !faded) {
+            if (const std::optional<std::uint64_t> stop = shared->stoppedOnly(played)) {
+                played = *stop;
+                cut = false;
+                faded = true;
+            }
+        }
         if (!failure && cut) output->flush();
         if (!failure && !cut) failure = output->drain();
         if (failure) {
@@ -179,7 +211,7 @@ void TonePlayer::run(std::shared_ptr<Shared> shared) {
             shared->tellUnavailable(*failure);
             continue;
         }
-        if (!cut) shared->tellFinished(played);
+        if (!cut && !faded) shared->tellFinished(played);
     }
     output.reset();
     const std::lock_guard lock(shared->mutex);

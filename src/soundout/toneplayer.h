@@ -18,15 +18,15 @@ class TonePlayer : public QObject {
     Q_OBJECT
 
 public:
-    /// Nothing is loaded or started before the first play.
-    explicit TonePlayer(QObject* parent = nullptr);
-    TonePlayer(OutputFactory output, QObject* parent = nullptr);
+    /// Nothing is opened or started before the first play.
+    explicit TonePlayer(OutputFactory output, QObject* parent = nullptr);
     /// Stops; a sound server that no longer answers does not hold it up.
     ~TonePlayer() override;
 
     /// Replaces whatever plays now; returns at once.
     void play(plot::sound::StereoBuffer buffer);
-    /// Silent within a block or two; returns at once.
+    /// Fades out within plot::sound::kStopFadeFrames after what the server has
+    /// queued, so that no click is heard; returns at once.
     void stop();
     /// From play until the buffer is heard to its end, stopped or replaced.
     bool playing() const;

@@ -9,6 +9,8 @@
 #include <QRegion>
 #include <QWindow>
 #include <cmath>
+#include <memory>
+#include <utility>
 
 #include "toolkit/application.h"
 
@@ -98,6 +100,21 @@ void PaintBox::mouseMoveEvent(QMouseEvent* event) {
     const int x = static_cast<int>(std::floor(at.x()));
     const int y = static_cast<int>(std::floor(at.y()));
     reportingFailures([&] { emit mouseMoved(x, y); });
+}
+
+void followRedraws(PaintBox& drawing, QObject& follower, std::function<bool()> wanted,
+                   std::function<void()> follow) {
+    auto pending = std::make_shared<bool>(false);
+    auto run = [pending, follow = std::move(follow)] {
+        *pending = false;
+        follow();
+    };
+    QObject::connect(&drawing, &PaintBox::changed, &follower,
+                     [&follower, pending, wanted = std::move(wanted), run = std::move(run)] {
+                         if (*pending || !wanted()) return;
+                         *pending = true;
+                         QMetaObject::invokeMethod(&follower, run, Qt::QueuedConnection);
+                     });
 }
 
 }  // namespace toolkit

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 
 #include "plot/surface.h"
 
@@ -57,5 +58,14 @@ private:
     std::uint64_t announcedGeneration_;
     bool showPending_ = false;
 };
+
+/// How a module beside the drawing learns of a redraw: `follow` runs once the
+/// event loop is back after the drawing said it changed, behind the events
+/// already waiting (the repaint of what else the same step changed), so that
+/// the step's picture comes no later for the module being there. While
+/// `wanted` says no it does not run; redraws that come faster than that share
+/// one run. It ends with `follower`.
+void followRedraws(PaintBox& drawing, QObject& follower, std::function<bool()> wanted,
+                   std::function<void()> follow);
 
 }  // namespace toolkit

@@ -42,9 +42,7 @@ namespace texts = plot::tabletexts;
 
 namespace {
 
-QString text(std::string_view utf8) {
-    return toolkit::fromUtf8(utf8);
-}
+using toolkit::fromUtf8;
 
 // Ctrl+C in the table is the table's copy, not the current cell's alone as a
 // view would copy it.
@@ -79,11 +77,11 @@ QString firstFolder() {
 }
 
 std::optional<QString> askWhereToSave(QWidget& parent, const QString& suggestion) {
-    QFileDialog dialog(&parent, text(texts::kSaveTitle));
+    QFileDialog dialog(&parent, fromUtf8(texts::kSaveTitle));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(text(texts::kCsvFilter));
+    dialog.setNameFilter(fromUtf8(texts::kCsvFilter));
     dialog.setDefaultSuffix(QStringLiteral("csv"));
     dialog.setDirectory(QFileInfo(suggestion).absolutePath());
     dialog.selectFile(suggestion);
@@ -95,15 +93,15 @@ QString refusalText(plot::StepRefusal refusal, const plot::DrawnCurve& curve,
                     const std::string& separator) {
     switch (refusal) {
         case plot::StepRefusal::Unreadable:
-            return text(texts::kStepUnreadable);
+            return fromUtf8(texts::kStepUnreadable);
         case plot::StepRefusal::NotPositive:
-            return text(texts::kStepNotPositive);
+            return fromUtf8(texts::kStepNotPositive);
         case plot::StepRefusal::TooManyRows:
             break;
     }
-    return text(texts::kStepTooSmall)
+    return fromUtf8(texts::kStepTooSmall)
         .arg(plot::kMaxTableRows)
-        .arg(text(plot::writeFloat(plot::smallestStep(curve.state).value(), separator)));
+        .arg(fromUtf8(plot::writeFloat(plot::smallestStep(curve.state).value(), separator)));
 }
 
 class TableKeeper : public QObject {
@@ -117,21 +115,21 @@ public:
 }  // namespace
 
 ValueTableWindow::ValueTableWindow(QWidget& owner, toolkit::PaintBox& drawing,
-                                   ShownCurve shownCurve)
+                                   plot::CurveSource shownCurve)
     : QWidget(nullptr, Qt::Dialog),
       owner_(owner),
       shownCurve_(std::move(shownCurve)),
       separator_(toolkit::decimalSeparator()),
-      step_(new toolkit::LineEdit(text(plot::writeInteger(1)), this)),
+      step_(new toolkit::LineEdit(fromUtf8(plot::writeInteger(1)), this)),
       status_(new QLabel(this)),
       view_(new CellView(*this, this)),
       model_(new TableModel(separator_, this)),
-      copyButton_(new QPushButton(text(texts::kCopy), this)),
-      saveButton_(new QPushButton(text(texts::kSaveCsv), this)),
+      copyButton_(new QPushButton(fromUtf8(texts::kCopy), this)),
+      saveButton_(new QPushButton(fromUtf8(texts::kSaveCsv), this)),
       fileChoice_(askWhereToSave),
       folder_(firstFolder()) {
     setObjectName(QStringLiteral("Wertetabelle"));
-    setWindowTitle(text(texts::kTitle));
+    setWindowTitle(fromUtf8(texts::kTitle));
     setFont(toolkit::programFont());
     step_->setObjectName(QStringLiteral("Schrittweite"));
     status_->setObjectName(QStringLiteral("Tabellenstand"));
@@ -141,7 +139,7 @@ ValueTableWindow::ValueTableWindow(QWidget& owner, toolkit::PaintBox& drawing,
     // every step of the drawing.
     status_->setTextFormat(Qt::PlainText);
     view_->setObjectName(QStringLiteral("Tabelle"));
-    view_->setAccessibleName(text(texts::kTableName));
+    view_->setAccessibleName(fromUtf8(texts::kTableName));
     view_->setModel(model_);
     view_->verticalHeader()->hide();
     view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -151,7 +149,7 @@ ValueTableWindow::ValueTableWindow(QWidget& owner, toolkit::PaintBox& drawing,
     copyButton_->setObjectName(QStringLiteral("Kopieren"));
     saveButton_->setObjectName(QStringLiteral("CsvSpeichern"));
 
-    auto* stepLabel = new QLabel(text(texts::kStepLabel), this);
+    auto* stepLabel = new QLabel(fromUtf8(texts::kStepLabel), this);
     stepLabel->setBuddy(step_);
     auto* stepRow = new QHBoxLayout;
     stepRow->addWidget(stepLabel);
@@ -174,22 +172,8 @@ ValueTableWindow::ValueTableWindow(QWidget& owner, toolkit::PaintBox& drawing,
     connect(copyButton_, &QPushButton::clicked, this, &ValueTableWindow::copy);
     connect(saveButton_, &QPushButton::clicked, this, &ValueTableWindow::saveCsv);
     connect(step_, &QLineEdit::textChanged, this, &ValueTableWindow::refresh);
-    // The drawing is on the screen when it says it changed; the table follows
-    // once the event loop is back again, after the events already waiting
-    // (the repaint of what else the step changed in its window), so that the
-    // step's picture comes no later for the table being open. Steps that come
-    // faster than that share one update.
-    connect(&drawing, &toolkit::PaintBox::changed, this, [this] {
-        if (!isVisible() || refreshPending_) return;
-        refreshPending_ = true;
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                refreshPending_ = false;
-                refresh();
-            },
-            Qt::QueuedConnection);
-    });
+    toolkit::followRedraws(
+        drawing, *this, [this] { return isVisible(); }, [this] { refresh(); });
 }
 
 void ValueTableWindow::open() {
@@ -226,15 +210,15 @@ void ValueTableWindow::say(const QString& words) {
 // names those bounds.
 void ValueTableWindow::refresh() {
     const plot::DrawnCurve* curve = shownCurve_();
-    if (!curve) return say(text(texts::kNoCurve));
+    if (!curve) return say(fromUtf8(texts::kNoCurve));
     const auto step = plot::readStep(toolkit::toUtf8(step_->text()), separator_);
     if (const auto* refused = std::get_if<plot::StepRefusal>(&step))
         return say(refusalText(*refused, *curve, separator_));
     auto rows = plot::tableRows(*curve, std::get<plot::Ext>(step));
     if (const auto* refused = std::get_if<plot::StepRefusal>(&rows))
         return say(refusalText(*refused, *curve, separator_));
-    describe(text(texts::kShows)
-                 .arg(text(plot::curveText(curve->function, separator_)))
+    describe(fromUtf8(texts::kShows)
+                 .arg(fromUtf8(plot::curveText(curve->function, separator_)))
                  .arg(curve->state.xmin)
                  .arg(curve->state.xmax));
     model_->setRows(std::move(std::get<std::vector<plot::TableRow>>(rows)));
@@ -247,7 +231,7 @@ void ValueTableWindow::copy() {
     if (rows.empty()) return;
     const QModelIndexList selected = view_->selectionModel()->selectedIndexes();
     if (selected.isEmpty()) {
-        QGuiApplication::clipboard()->setText(text(plot::tabText(rows, separator_)));
+        QGuiApplication::clipboard()->setText(fromUtf8(plot::tabText(rows, separator_)));
         return;
     }
     std::vector<int> rowNumbers;
@@ -264,14 +248,14 @@ void ValueTableWindow::copy() {
     for (const int row : rowNumbers) chosen.push_back(rows[static_cast<std::size_t>(row)]);
     const plot::TableColumns columns =
         x && y ? plot::TableColumns::Both : (x ? plot::TableColumns::X : plot::TableColumns::Y);
-    QGuiApplication::clipboard()->setText(text(plot::tabText(chosen, columns, separator_)));
+    QGuiApplication::clipboard()->setText(fromUtf8(plot::tabText(chosen, columns, separator_)));
 }
 
 void ValueTableWindow::saveCsv() {
     if (model_->rows().empty()) return;
     const QByteArray csv = QByteArray::fromStdString(plot::csvText(model_->rows(), separator_));
     const std::optional<QString> path =
-        fileChoice_(*this, QDir(folder_).filePath(text(texts::kDefaultFileName)));
+        fileChoice_(*this, QDir(folder_).filePath(fromUtf8(texts::kDefaultFileName)));
     if (!path) return;
     folder_ = QFileInfo(*path).absolutePath();
     if (const std::optional<QString> failure = graphexport::writeFile(csv, *path))
@@ -279,9 +263,9 @@ void ValueTableWindow::saveCsv() {
 }
 
 void attachValueTable(QWidget& owner, graphexport::GraphCommands& commands,
-                      toolkit::PaintBox& drawing, ValueTableWindow::ShownCurve shownCurve) {
+                      toolkit::PaintBox& drawing, plot::CurveSource shownCurve) {
     commands.contextMenu().addSeparator();
-    QAction& command = commands.addCommand("Wertetabelle", text(texts::kCommand),
+    QAction& command = commands.addCommand("Wertetabelle", fromUtf8(texts::kCommand),
                                            QKeySequence(Qt::CTRL | Qt::Key_T));
     // Made when first asked for, so that the program starts with its windows
     // alone; owned by a plain object among the owner's children, so that the

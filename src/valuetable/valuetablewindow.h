@@ -12,6 +12,8 @@
 #include <string>
 #include <utility>
 
+#include "plot/showncurve.h"
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -19,10 +21,6 @@ class QTableView;
 
 namespace graphexport {
 class GraphCommands;
-}
-
-namespace plot {
-struct DrawnCurve;
 }
 
 namespace toolkit {
@@ -37,14 +35,12 @@ class ValueTableWindow : public QWidget {
     Q_OBJECT
 
 public:
-    /// The curve the drawing shows now, nothing when it shows none.
-    using ShownCurve = std::function<const plot::DrawnCurve*()>;
     /// Asks where to save, given a suggestion; nothing when cancelled.
     using FileChoice =
         std::function<std::optional<QString>(QWidget& parent, const QString& suggestion)>;
 
     /// A window of its own that stays above `owner`, which it follows.
-    ValueTableWindow(QWidget& owner, toolkit::PaintBox& drawing, ShownCurve shownCurve);
+    ValueTableWindow(QWidget& owner, toolkit::PaintBox& drawing, plot::CurveSource shownCurve);
 
     /// Shows the window in front, with the table of what the drawing shows now.
     void open();
@@ -67,7 +63,7 @@ private:
     void say(const QString& text);
 
     QWidget& owner_;
-    ShownCurve shownCurve_;
+    plot::CurveSource shownCurve_;
     std::string separator_;
     QLineEdit* step_;
     QLabel* status_;
@@ -77,12 +73,11 @@ private:
     QPushButton* saveButton_;
     FileChoice fileChoice_;
     QString folder_;
-    bool refreshPending_ = false;
 };
 
 /// Adds the command "Wertetabelle" with Ctrl+T to the drawing's menu; the
 /// window is made at its first opening and deleted with `owner`.
 void attachValueTable(QWidget& owner, graphexport::GraphCommands& commands,
-                      toolkit::PaintBox& drawing, ValueTableWindow::ShownCurve shownCurve);
+                      toolkit::PaintBox& drawing, plot::CurveSource shownCurve);
 
 }  // namespace valuetable

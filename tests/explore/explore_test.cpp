@@ -18,6 +18,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -25,6 +26,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -32,10 +34,15 @@
 
 #include "Unit1.h"
 #include "Unit4.h"
+#include "Unit5.h"
 #include "Unit6.h"
+#include "Unit7.h"
 #include "graphexplore/cursoroverlay.h"
-#include "graphexplore/exploretexts.h"
+#include "graphexplore/curvesound.h"
 #include "graphexplore/graphexplorer.h"
+#include "graphexplore/modetexts.h"
+#include "graphexplore/soundfile.h"
+#include "plot/brailleline.h"
 #include "plot/explore.h"
 #include "plot/readout.h"
 #include "plot/sound.h"
@@ -57,12 +64,18 @@ QString laposition() {
 }
 
 // What the screen reader was told: each focus event, whose item or widget and
-// its name at the moment it was sent. (The offscreen platform has no
-// accessibility bridge; the test on a real bus follows the events themselves.)
+// its name at the moment it was sent, and each word said aside, as the focused
+// widget's new name. (The offscreen platform has no accessibility bridge; the
+// test on a real bus follows the events themselves.)
 struct Told {
     QAccessibleInterface* focused;
     QString name;
 };
+
+// What a notification says: the text of its label.
+QString noticeText(QAccessibleInterface* notice) {
+    return notice->childCount() == 1 ? notice->child(0)->text(QAccessible::Name) : QString();
+}
 std::vector<Told> told;
 
 // A stand-in for the sound server: keeps every sample it is given, can be
@@ -72,6 +85,8 @@ struct Heard {
     std::condition_variable released;
     std::vector<std::int16_t> samples;
     bool held = false;
+    /// A write waits for `held` to clear.
+    bool waiting = false;
     std::optional<QString> refusal;
     /// Writes fail with this from now on, like a server that went away.
     std::optional<QString> gone;
@@ -104,7 +119,9 @@ public:
     explicit HeardOutput(std::shared_ptr<Heard> heard) : heard_(std::move(heard)) {}
     std::optional<QString> write(const std::uint8_t* data, std::size_t bytes) override {
         std::unique_lock lock(heard_->mutex);
+        heard_->waiting = heard_->held;
         heard_->released.wait(lock, [this] { return !heard_->held; });
+        heard_->waiting = false;
         if (heard_->gone) return heard_->gone;
         const auto* samples = reinterpret_cast<const std::int16_t*>(data);
         heard_->samples.insert(heard_->samples.end(), samples, samples + bytes / 2);
@@ -126,7 +143,7 @@ void listen() {
     QObject::connect(&explorer(), &GraphExplorer::told, [](QAccessibleInterface* focused) {
         told.push_back({focused, focused->text(QAccessible::Name)});
     });
-    explorer().setSoundOutput([shared = heard]() -> soundout::Opened {
+    explorer().sound().setOutput([shared = heard]() -> soundout::Opened {
         const std::lock_guard lock(shared->mutex);
         if (shared->refusal) return {nullptr, *shared->refusal, false};
         return {std::make_unique<HeardOutput>(shared), QString(), false};
@@ -291,10 +308,10 @@ TEST_F(ExploreTest, EnteringSaysTheSummaryOrThatThereIsNoCurve) {
         ASSERT_EQ(explorer().exploring(), c.explores);
         ASSERT_FALSE(told.empty());
         if (!c.explores) {
-            EXPECT_EQ(laposition(), utf8(graphexplore::texts::kNoCurve));
-            EXPECT_EQ(told.back().focused,
-                      QAccessible::queryAccessibleInterface(MainProgram->ksystem));
-            EXPECT_EQ(told.back().name, utf8(graphexplore::texts::kNoCurve));
+            // Said aside: the focus and the keys stay in the edit.
+            EXPECT_EQ(laposition(), utf8(graphexplore::texts::kNoCurveShown));
+            EXPECT_EQ(told.back().focused->role(), QAccessible::Notification);
+            EXPECT_EQ(noticeText(told.back().focused), utf8(graphexplore::texts::kNoCurve));
             EXPECT_EQ(focused(), MainProgram->spx3->editor());
             continue;
         }
@@ -412,13 +429,17 @@ TEST_F(ExploreTest, ARedrawIsExploredAtTheSameColumnOrEndsTheMode) {
         SCOPED_TRACE(redraw.name);
         told.clear();
         redraw.run();
+        // The drawing shows the redraw when the loop is back, the explorer
+        // follows when it is back once more.
+        QCoreApplication::processEvents();
         QCoreApplication::processEvents();
         ASSERT_EQ(explorer().exploring(), redraw.explores);
         EXPECT_EQ(focused() == MainProgram->ksystem, redraw.focused);
         if (!redraw.explores) {
-            EXPECT_EQ(laposition(), utf8(graphexplore::texts::kCurveGone));
+            EXPECT_EQ(laposition(), utf8(graphexplore::texts::kCurveGoneShown));
             ASSERT_FALSE(told.empty());
-            EXPECT_EQ(told.back().name, utf8(graphexplore::texts::kCurveGone));
+            EXPECT_EQ(told.back().focused->role(), QAccessible::Notification);
+            EXPECT_EQ(noticeText(told.back().focused), utf8(graphexplore::texts::kCurveGone));
             EXPECT_EQ(focused(), MainProgram->spx->editor());
             continue;
         }
@@ -526,7 +547,7 @@ TEST_F(ExploreTest, EachStepSoundsItsToneAndTheSweepStopsAtAnyKey) {
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
         // The tone before has been heard to its end.
-        ASSERT_TRUE(QTest::qWaitFor([] { return !explorer().sounding(); }, 20000));
+        ASSERT_TRUE(QTest::qWaitFor([] { return !explorer().sound().sounding(); }, 20000));
         heard->clear();
         for (int key : step.keys) press(key);
         const std::vector<std::int16_t> tone = step.tone().samples;
@@ -534,13 +555,13 @@ TEST_F(ExploreTest, EachStepSoundsItsToneAndTheSweepStopsAtAnyKey) {
     }
 
     // A server that takes its time: the sweep is still playing at the next key.
-    ASSERT_TRUE(QTest::qWaitFor([] { return !explorer().sounding(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !explorer().sound().sounding(); }, 20000));
     press(Qt::Key_Home);
     heard->hold(true);
     press(Qt::Key_Space);
-    EXPECT_TRUE(explorer().sweeping());
+    EXPECT_TRUE(explorer().sound().sweeping());
     press(Qt::Key_Right);
-    EXPECT_FALSE(explorer().sweeping());
+    EXPECT_FALSE(explorer().sound().sweeping());
     EXPECT_EQ(explorer().column(), 0);
     press(Qt::Key_Right);
     EXPECT_EQ(explorer().column(), 1);
@@ -550,11 +571,11 @@ TEST_F(ExploreTest, ClosingTheWindowsDuringASweepEndsItAtOnce) {
     drawParabola();
     enter();
     const std::vector<std::int16_t> sweep = plot::sound::sweep(*explorer().exploration()).samples;
-    ASSERT_TRUE(QTest::qWaitFor([] { return !explorer().sounding(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !explorer().sound().sounding(); }, 20000));
     heard->clear();
     heard->hold(true);
     press(Qt::Key_Space);
-    ASSERT_TRUE(explorer().sweeping());
+    ASSERT_TRUE(explorer().sound().sweeping());
     destroyWindows();
     // The block the server held is the last one: what was heard is the start
     // of the sweep and no more, however long the player's thread is given.
@@ -572,7 +593,8 @@ TEST_F(ExploreTest, NoSoundIsSaidOnceAndExploringGoesOn) {
     drawParabola();
     enter();
     const QString word = utf8(graphexplore::texts::kNoSound).arg(*heard->refusal);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return laposition() == word; }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return laposition() == utf8(graphexplore::texts::kNoSoundShown); }));
     ASSERT_FALSE(told.empty());
     const QString summary =
         utf8(plot::summaryText(*explorer().exploration(), MainProgram->shownCurve()->function,
@@ -585,10 +607,10 @@ TEST_F(ExploreTest, NoSoundIsSaidOnceAndExploringGoesOn) {
         QCoreApplication::processEvents();
         EXPECT_EQ(explorer().column(), step);
         EXPECT_EQ(told.back().name, stepText(step));
-        EXPECT_NE(laposition(), word);
+        EXPECT_NE(laposition(), utf8(graphexplore::texts::kNoSoundShown));
     }
     press(Qt::Key_Space);
-    ASSERT_TRUE(QTest::qWaitFor([] { return !explorer().sounding(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !explorer().sound().sounding(); }, 20000));
     press(Qt::Key_Right);
     EXPECT_TRUE(explorer().exploring());
     EXPECT_EQ(explorer().column(), 4);
@@ -599,15 +621,16 @@ TEST_F(ExploreTest, ASoundServerGoingAwayMidSweepIsSaidAndExploringGoesOn) {
     drawParabola();
     enter();
     press(Qt::Key_Right);
-    ASSERT_TRUE(QTest::qWaitFor([] { return !explorer().sounding(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !explorer().sound().sounding(); }, 20000));
     heard->hold(true);
     press(Qt::Key_Space);
-    ASSERT_TRUE(explorer().sweeping());
+    ASSERT_TRUE(explorer().sound().sweeping());
     const QString reason = QStringLiteral("Kein Ton mehr: Der Tondienst antwortet nicht mehr.");
     heard->goAway(reason);
     const QString word = utf8(graphexplore::texts::kNoSound).arg(reason);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return laposition() == word; }, 20000));
-    EXPECT_FALSE(explorer().sounding());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return laposition() == utf8(graphexplore::texts::kNoSoundShown); }, 20000));
+    EXPECT_FALSE(explorer().sound().sounding());
     EXPECT_EQ(told.back().name, word + u' ' + stepText(1));
     press(Qt::Key_Right);
     EXPECT_TRUE(explorer().exploring());
@@ -621,7 +644,9 @@ TEST_F(ExploreTest, TheSweepIsSavedAsWavOfWhatTheDrawingShows) {
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("Kurve.wav"));
     int asked = 0;
-    explorer().setWavFileChoice([&](QWidget&, const QString&) -> std::optional<QString> {
+    auto* soundFile = MainProgram->findChild<graphexplore::SoundFileCommand*>();
+    ASSERT_NE(soundFile, nullptr);
+    soundFile->setFileChoice([&](QWidget&, const QString&) -> std::optional<QString> {
         ++asked;
         return path;
     });
@@ -631,7 +656,7 @@ TEST_F(ExploreTest, TheSweepIsSavedAsWavOfWhatTheDrawingShows) {
 
     save->trigger();
     EXPECT_EQ(asked, 0);
-    EXPECT_EQ(laposition(), utf8(graphexplore::texts::kNoCurve));
+    EXPECT_EQ(laposition(), utf8(graphexplore::texts::kNoCurveShown));
     EXPECT_FALSE(QFile::exists(path));
 
     drawParabola();
@@ -640,12 +665,336 @@ TEST_F(ExploreTest, TheSweepIsSavedAsWavOfWhatTheDrawingShows) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray written = file.readAll();
-    const std::vector<std::uint8_t> wav = plot::sound::wavFile(
-        plot::sound::sweep(plot::explore(*MainProgram->shownCurve()), explorer().sweepSeconds()));
+    const std::vector<std::uint8_t> wav = plot::sound::wavFile(plot::sound::sweep(
+        plot::explore(*MainProgram->shownCurve()), explorer().sound().sweepSeconds()));
     ASSERT_EQ(static_cast<std::size_t>(written.size()), wav.size());
     EXPECT_TRUE(std::equal(wav.begin(), wav.end(), written.begin(), [](std::uint8_t a, char b) {
         return a == static_cast<std::uint8_t>(b);
     }));
+}
+
+}  // namespace
+
+namespace {
+
+QString lastName() {
+    return told.empty() ? QString() : told.back().name;
+}
+
+QAction* mainAction(const char* name) {
+    return MainProgram->findChild<QAction*>(QString::fromLatin1(name));
+}
+
+TEST_F(ExploreTest, KeysThatAreNotTheModesActAsTheyDoWithoutIt) {
+    drawParabola();
+    enter();
+    press(Qt::Key_Right);
+    struct Key {
+        const char* name;
+        int key;
+        const char* action;
+    };
+    const Key keys[] = {
+        {"F1 Hilfe", Qt::Key_F1, "Hilfe2"},
+        {"F2 Andere Funktionen", Qt::Key_F2, "AndereFunktionenplotten1"},
+        {"F3 Sinus/Cosinus", Qt::Key_F3, "SinusCosinusaddieren1"},
+        {"F4 Polynome", Qt::Key_F4, "AnderePolynomeplotten1"},
+        {"F10 Optionen", Qt::Key_F10, "Optionen1"},
+    };
+    for (const Key& key : keys) {
+        SCOPED_TRACE(key.name);
+        QAction* action = mainAction(key.action);
+        ASSERT_NE(action, nullptr);
+        QSignalSpy triggered(action, &QAction::triggered);
+        ASSERT_TRUE(windowtest::showActive(*MainProgram));
+        MainProgram->ksystem->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([] { return focused() == MainProgram->ksystem; }));
+        windowtest::ModalWatch modal([](QWidget&) {});
+        press(key.key);
+        EXPECT_EQ(triggered.count(), 1);
+        EXPECT_TRUE(explorer().exploring());
+        EXPECT_EQ(explorer().column(), 1) << "and nothing of the mode's";
+        for (QWidget* dialog : std::initializer_list<QWidget*>{anderefunktionen, anderefunktionen2,
+                                                               anderepolynome, optionen})
+            dialog->close();
+    }
+}
+
+TEST_F(ExploreTest, EachPressOfPlusOrMinusSaysItsOwnLengthAndNoOther) {
+    drawParabola();
+    enter();
+    struct Press {
+        const char* name;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        const char* seconds;
+    };
+    const Press presses[] = {
+        {"+", Qt::Key_Plus, Qt::NoModifier, "2"},
+        {"keypad +", Qt::Key_Plus, Qt::KeypadModifier, "1,5"},
+        {"+ at the fastest", Qt::Key_Plus, Qt::NoModifier, "1,5"},
+        {"Shift and + as on some layouts", Qt::Key_Plus, Qt::ShiftModifier, "1,5"},
+        {"keypad -", Qt::Key_Minus, Qt::KeypadModifier, "2"},
+        {"-", Qt::Key_Minus, Qt::NoModifier, "3"},
+        {"- again", Qt::Key_Minus, Qt::NoModifier, "4,5"},
+    };
+    for (const Press& p : presses) {
+        SCOPED_TRACE(p.name);
+        press(p.key, p.modifiers);
+        QString seconds = QString::fromUtf8(p.seconds);
+        if (toolkit::decimalSeparator() != ",") seconds.replace(u',', u'.');
+        const QString length = utf8(graphexplore::texts::kSweepLength).arg(seconds);
+        EXPECT_EQ(laposition(), length);
+        // Nothing of the summary or of an earlier press before it.
+        EXPECT_EQ(lastName(), length + u' ' + stepText(0));
+    }
+    press(Qt::Key_Right);
+    EXPECT_EQ(lastName(), stepText(1));
+}
+
+TEST_F(ExploreTest, PastTheLastLandmarkItSaysSoWithItsOwnSound) {
+    drawParabola();
+    enter();
+    const std::vector<std::int16_t> beeps = plot::sound::endTone().samples;
+    struct Step {
+        const char* name;
+        std::vector<int> before;
+        int direction;
+        std::int32_t column;
+        std::string_view word;
+    };
+    const Step steps[] = {
+        {"Ctrl+Left at the left end", {}, -1, 0, graphexplore::texts::kNoLandmarkLeft},
+        {"and once more", {}, -1, 0, graphexplore::texts::kNoLandmarkLeft},
+        {"Ctrl+Right at the right end",
+         {Qt::Key_End},
+         +1,
+         300,
+         graphexplore::texts::kNoLandmarkRight},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        for (int key : step.before) press(key);
+        ASSERT_TRUE(QTest::qWaitFor([] { return !explorer().sound().sounding(); }, 20000));
+        heard->clear();
+        press(step.direction > 0 ? Qt::Key_Right : Qt::Key_Left, Qt::ControlModifier);
+        EXPECT_EQ(explorer().column(), step.column);
+        EXPECT_EQ(laposition(), utf8(step.word));
+        EXPECT_EQ(lastName(), utf8(step.word) + u' ' + stepText(step.column)) << "said once";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return startsWith(heard->taken(), beeps); }, 20000));
+    }
+    // A landmark is there again: the usual step.
+    press(Qt::Key_Left, Qt::ControlModifier);
+    EXPECT_LT(explorer().column(), 300);
+    EXPECT_EQ(lastName(), stepText(explorer().column()));
+}
+
+TEST_F(ExploreTest, WithNothingDrawnTheFocusStaysAndTheWordIsSaidAside) {
+    MainProgram->edxmin->setFocus();
+    MainProgram->edxmin->end(false);
+    for (int time = 0; time < 2; ++time) {
+        SCOPED_TRACE(time);
+        told.clear();
+        enter();
+        EXPECT_FALSE(explorer().exploring());
+        EXPECT_EQ(focused(), MainProgram->edxmin);
+        ASSERT_EQ(told.size(), 1u) << "said again at the second press";
+        // A notification, shown in the window while the focus stays.
+        EXPECT_EQ(told.back().focused->role(), QAccessible::Notification);
+        EXPECT_EQ(noticeText(told.back().focused), utf8(graphexplore::texts::kNoCurve));
+        EXPECT_TRUE(told.back().focused->object() &&
+                    static_cast<QWidget*>(told.back().focused->object())->isVisible());
+        EXPECT_EQ(static_cast<QWidget*>(told.back().focused->object())->window(), MainProgram);
+    }
+    QWidget* notice = static_cast<QWidget*>(told.back().focused->object());
+    // Nothing of it is seen: the readout shows the word to the eye.
+    const QRect area = notice->geometry();
+    ASSERT_FALSE(area.isEmpty());
+    const QImage withNotice = MainProgram->grab(area).toImage();
+    notice->hide();
+    EXPECT_EQ(MainProgram->grab(area).toImage(), withNotice);
+    notice->show();
+    press(Qt::Key_5);
+    EXPECT_EQ(MainProgram->edxmin->text(), QStringLiteral("-105")) << "the keys go to the edit";
+    // Once the focus has moved on, the notification is gone.
+    MainProgram->edxmax->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(notice->isVisible());
+}
+
+TEST_F(ExploreTest, TheBrailleLineAndTheWindowsBoundsAreSaidInsteadOfTheStep) {
+    drawParabola();
+    enter();
+    for (int step = 0; step < 150; ++step) press(Qt::Key_Right);
+    const plot::Exploration& shown = *explorer().exploration();
+    const QString readout = laposition();
+    struct Key {
+        const char* name;
+        int key;
+        QString said;
+    };
+    const Key keys[] = {
+        {"B", Qt::Key_B, utf8(plot::brailleLine(shown, 150))},
+        {"B again", Qt::Key_B, utf8(plot::brailleLine(shown, 150))},
+        {"K", Qt::Key_K, utf8(plot::positionWithBounds(shown, 150, toolkit::decimalSeparator()))},
+    };
+    for (const Key& key : keys) {
+        SCOPED_TRACE(key.name);
+        press(key.key);
+        EXPECT_EQ(explorer().column(), 150);
+        EXPECT_EQ(lastName(), key.said);
+        EXPECT_EQ(laposition(), readout) << "the readout keeps the coordinates";
+    }
+    press(Qt::Key_B);
+    EXPECT_EQ(lastName().size(), plot::kBrailleCells) << "one display line";
+    press(Qt::Key_Right);
+    EXPECT_EQ(lastName(), stepText(151));
+}
+
+TEST_F(ExploreTest, JumpsToATypedXOrSaysWhyNot) {
+    drawParabola();
+    enter();
+    press(Qt::Key_Right);
+    std::optional<QString> typed;
+    explorer().setXPrompt([&](QWidget&) { return typed; });
+    const QString comma =
+        toolkit::decimalSeparator() == "," ? QStringLiteral(",") : QStringLiteral(".");
+    struct Case {
+        const char* name;
+        std::optional<QString> typed;
+        std::int32_t column;
+        QString said;  // before the step, or instead of it
+        QString readout;
+        bool instead;
+    };
+    const Case cases[] = {
+        {"no number", QStringLiteral("abc"), 1,
+         utf8(graphexplore::texts::kJumpNoNumber).arg(QStringLiteral("abc")),
+         utf8(graphexplore::texts::kJumpNoNumberShown), false},
+        {"outside the window", QStringLiteral("50"), 1,
+         utf8(graphexplore::texts::kJumpOutside)
+             .arg(QStringLiteral("50"), QStringLiteral("-10"), QStringLiteral("10")),
+         utf8(graphexplore::texts::kJumpOutsideShown), false},
+        {"the user's separator", QStringLiteral("1") + comma + QStringLiteral("5"), 172,
+         QStringLiteral("x = 1") + comma + QStringLiteral("5, y = 2") + comma +
+             QStringLiteral("25"),
+         QString(), true},
+        {"a point", QStringLiteral(" -2.5 "), 112,
+         QStringLiteral("x = -2") + comma + QStringLiteral("5, y = 6") + comma +
+             QStringLiteral("25"),
+         QString(), true},
+        // The cursor stays, and its item says again what it said.
+        {"cancelled", std::nullopt, 112,
+         QStringLiteral("x = -2") + comma + QStringLiteral("5, y = 6") + comma +
+             QStringLiteral("25"),
+         QString(), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        typed = c.typed;
+        told.clear();
+        press(Qt::Key_X);
+        EXPECT_EQ(explorer().column(), c.column);
+        ASSERT_FALSE(told.empty());
+        if (c.instead) {
+            EXPECT_EQ(lastName(), c.said);
+            EXPECT_EQ(
+                laposition(),
+                pointerReadout(
+                    c.column,
+                    explorer().exploration()->columns[static_cast<std::size_t>(c.column)].row));
+        } else {
+            EXPECT_EQ(lastName(), c.said + u' ' + stepText(c.column));
+            EXPECT_EQ(laposition(), c.readout);
+        }
+        EXPECT_TRUE(explorer().exploring());
+    }
+}
+
+TEST_F(ExploreTest, TheReadoutsWordsFitTheReadout) {
+    QLabel& readout = *MainProgram->Laposition;
+    const int room = std::min(readout.width(), MainProgram->width() - readout.x() - 10);
+    const QFontMetrics metrics(readout.font());
+    namespace texts = graphexplore::texts;
+    for (const std::string_view word :
+         {texts::kNoCurveShown, texts::kCurveGoneShown, texts::kLeft, texts::kNoSoundShown,
+          texts::kNoLandmarkRight, texts::kNoLandmarkLeft, texts::kJumpNoNumberShown,
+          texts::kJumpOutsideShown}) {
+        SCOPED_TRACE(std::string(word));
+        EXPECT_LE(metrics.horizontalAdvance(utf8(word)), room);
+    }
+    EXPECT_LE(metrics.horizontalAdvance(utf8(texts::kSweepLength).arg(QStringLiteral("1,5"))),
+              room);
+    // The whole words would not: that is why the readout has its own.
+    EXPECT_GT(metrics.horizontalAdvance(utf8(texts::kNoCurve)), room);
+}
+
+TEST_F(ExploreTest, ASweepStoppedByAKeyFadesOutInsteadOfBreakingOff) {
+    drawParabola();
+    enter();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !explorer().sound().sounding(); }, 20000));
+    const plot::sound::StereoBuffer sweep =
+        plot::sound::sweep(*explorer().exploration(), explorer().sound().sweepSeconds());
+    heard->clear();
+    // A device that takes its time: the key comes while a block is written.
+    heard->hold(true);
+    press(Qt::Key_Space);
+    ASSERT_TRUE(explorer().sound().sweeping());
+    ASSERT_TRUE(QTest::qWaitFor([] {
+        const std::lock_guard lock(heard->mutex);
+        return heard->waiting;
+    }));
+    press(Qt::Key_Right);
+    EXPECT_EQ(explorer().column(), 0) << "the key only stops the sweep";
+    heard->hold(false);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !explorer().sound().sounding(); }, 20000));
+    QTest::qWait(100);
+    const std::vector<std::int16_t> after = heard->taken();
+    const std::size_t fade = 2 * plot::sound::kStopFadeFrames;
+    ASSERT_GT(after.size(), fade);
+    const std::size_t played = after.size() - fade;
+    ASSERT_EQ(played % kBlockSamples, 0u) << "whole blocks, then the fade";
+    EXPECT_TRUE(std::equal(after.begin(), after.begin() + static_cast<std::ptrdiff_t>(played),
+                           sweep.samples.begin()));
+    EXPECT_EQ(
+        std::vector<std::int16_t>(after.begin() + static_cast<std::ptrdiff_t>(played), after.end()),
+        plot::sound::fadedTail(sweep, played / 2).samples);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ExploreTest, TheReasonForNoSoundIsAWholeSentenceBeforeExploringGoesOn) {
+    struct Case {
+        const char* reason;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"Kein Ton: Der Tondienst antwortet nicht.",
+         "Kein Ton: Der Tondienst antwortet nicht. Erkunden geht ohne Ton weiter."},
+        // The sound server's own words end without a full stop.
+        {"Kein Ton: Meldung des Tondienstes: Connection refused",
+         "Kein Ton: Meldung des Tondienstes: Connection refused. Erkunden geht ohne Ton weiter."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        destroyWindows();
+        PlotState = {};
+        createWindows();
+        heard = std::make_shared<Heard>();
+        heard->refusal = QString::fromUtf8(c.reason);
+        listen();
+        ASSERT_TRUE(windowtest::showActive(*MainProgram));
+        drawParabola();
+        told.clear();
+        enter();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [] { return laposition() == utf8(graphexplore::texts::kNoSoundShown); }));
+        ASSERT_FALSE(told.empty());
+        EXPECT_TRUE(told.back().name.contains(QString::fromUtf8(c.said)))
+            << told.back().name.toStdString();
+    }
 }
 
 }  // namespace

@@ -122,6 +122,8 @@ struct Sequence {
     const char* name;
     std::vector<Step> steps;
     bool namesFunction;
+    /// The polynomial after one step of `spx2`.
+    const char* function = "0*x^5 + 0*x^4 + 0*x^3 + 1*x^2 + 0*x + 0*a";
 };
 
 // Names the case in the test's output.
@@ -139,7 +141,7 @@ TEST_P(PrintedFunction, OnlyWhileTheDrawingShowsTheMainPolynomial) {
     QStringList expected{
         QStringLiteral("Koordinatensystem: xmin = -10, xmax = 10, ymin = -10, ymax = 10")};
     if (GetParam().namesFunction)
-        expected.append(QStringLiteral("Funktion: 0*x^5 + 0*x^4 + 0*x^3 + 1*x^2 + 0*x + 0*a"));
+        expected.append(QStringLiteral("Funktion: ") + QString::fromUtf8(GetParam().function));
     EXPECT_EQ(commands->caption(), expected) << windowtest::lafunktion().toStdString();
 }
 
@@ -174,13 +176,17 @@ INSTANTIATE_TEST_SUITE_P(
         Sequence{"SineThenCalculateThenHelperPoints",
                  {PolynomialStep, Sine, CalculateByEnter, HelperPointsByEnter},
                  true},
-        Sequence{
-            "PolynomialThenUnreadableSine", {PolynomialStep, SineOfUnreadableAmplitude}, false},
+        // The sine's text fails before anything is drawn: the picture still
+        // shows the polynomial, whatever the label says of the failure.
+        Sequence{"PolynomialThenUnreadableSine", {PolynomialStep, SineOfUnreadableAmplitude}, true},
         Sequence{
             "PolynomialThenUnreadableCosine", {PolynomialStep, CosineOfUnreadableAmplitude}, false},
+        // The failed set-up keeps the earlier mapping, and the polynomial is
+        // drawn on it: the page names the curve it shows, in that window.
         Sequence{"PolynomialWithUnreadableBounds",
                  {PolynomialStep, UnreadableBounds, PolynomialStep},
-                 false}),
+                 true,
+                 "0*x^5 + 0*x^4 + 0*x^3 + 2*x^2 + 0*x + 0*a"}),
     [](const testing::TestParamInfo<Sequence>& sequence) {
         return std::string(sequence.param.name);
     });

@@ -223,7 +223,7 @@ TEST(Explore, FindsTheLandmarksWhereTheyAreMathematically) {
                 const Landmark& l = e.landmarks[i];
                 if (used[i] || l.kind != expected.kind || std::abs(l.column - column) > 1) continue;
                 used[i] = found = true;
-                if (l.kind == K::Zero) {
+                if (l.kind == K::Zero || l.kind == K::Maximum || l.kind == K::Minimum) {
                     EXPECT_LE(std::abs(l.x.value() - expected.x), 0.005L)
                         << "refined to the hundredths";
                 }
@@ -303,16 +303,22 @@ TEST(Explore, SaysEachStepAsTheReadoutWritesItsNumbers) {
     const StepCase cases[] = {
         {polynomial(0, 1, 0, 0), kDefault, 150, "x = 0, y = 0, Nullstelle, Tiefpunkt, y-Achse",
          "x = 0, y = 0, Nullstelle, Tiefpunkt, y-Achse"},
-        // x = 16/15 is above 10 squared: the first column out of the picture.
-        {polynomial(0, 1, 0, 0), kDefault, 198, "x = 3,2, oberhalb des Bildes, verlässt das Bild",
-         "x = 3.2, oberhalb des Bildes, verlässt das Bild"},
+        // x = 3.2 is above 10 squared: the curve leaves the picture at the
+        // column before, the last inside, which says its y as "kommt ins Bild" does.
+        {polynomial(0, 1, 0, 0), kDefault, 197, "x = 3,13, y = 9,82, verlässt das Bild",
+         "x = 3.13, y = 9.82, verlässt das Bild"},
+        {polynomial(0, 1, 0, 0), kDefault, 198, "x = 3,2, oberhalb des Bildes",
+         "x = 3.2, oberhalb des Bildes"},
         {polynomial(0, 1, 0, 0), kDefault, 0, "x = -10, oberhalb des Bildes",
          "x = -10, oberhalb des Bildes"},
         {polynomial(0, 1, 0, 0), kDefault, 160, "x = 0,67, y = 0,44", "x = 0.67, y = 0.44"},
         {polynomial(1, 0, -1, 0), kDefault, 165, "x = 1, y = 0, Nullstelle",
          "x = 1, y = 0, Nullstelle"},
-        {polynomial(1, 0, -1, 0), kDefault, 141, "x = -0,6, y = 0,38, Hochpunkt",
-         "x = -0.6, y = 0.38, Hochpunkt"},
+        // The maximum at -1/sqrt(3) = -0.5774, refined between the columns.
+        {polynomial(1, 0, -1, 0), kDefault, 141, "x = -0,6, y = 0,38, Hochpunkt bei x = -0,58",
+         "x = -0.6, y = 0.38, Hochpunkt bei x = -0.58"},
+        {polynomial(1, 0, -1, 0), kDefault, 159, "x = 0,6, y = -0,38, Tiefpunkt bei x = 0,58",
+         "x = 0.6, y = -0.38, Tiefpunkt bei x = 0.58"},
         {polynomial(1, 0, -1, 0),
          {"-2", "2", "-2", "2"},
          0,
@@ -342,10 +348,9 @@ TEST(Explore, SaysEachStepAsTheReadoutWritesItsNumbers) {
         {kFifth, kFarX, 95, "x = -3666,67, nicht definiert, Ende nicht definiert",
          "x = -3666.67, nicht definiert, Ende nicht definiert"},
         {kFifth, kFarX, 96, "x = -3600, unterhalb des Bildes", "x = -3600, unterhalb des Bildes"},
-        {kFifth, kFarX, 150, "x = 0, y = 0, Nullstelle, y-Achse, kommt ins Bild",
-         "x = 0, y = 0, Nullstelle, y-Achse, kommt ins Bild"},
-        {kFifth, kFarX, 151, "x = 66,67, oberhalb des Bildes, verlässt das Bild",
-         "x = 66.67, oberhalb des Bildes, verlässt das Bild"},
+        {kFifth, kFarX, 150, "x = 0, y = 0, Nullstelle, y-Achse, kommt ins Bild, verlässt das Bild",
+         "x = 0, y = 0, Nullstelle, y-Achse, kommt ins Bild, verlässt das Bild"},
+        {kFifth, kFarX, 151, "x = 66,67, oberhalb des Bildes", "x = 66.67, oberhalb des Bildes"},
         {kFifth, kFarX, 205, "x = 3666,67, nicht definiert, Beginn nicht definiert",
          "x = 3666.67, nicht definiert, Beginn nicht definiert"},
         {Cosine{decimal(10.02L), Ext(0)}, kDefault, 150, "x = 0, oberhalb des Bildes, y-Achse",
@@ -467,6 +472,37 @@ TEST(Explore, JumpsToTheNextAndThePreviousLandmark) {
     const Exploration none = explore(drawn(Root{Ext(-1)}, {"1", "10", "-10", "10"}));
     EXPECT_EQ(landmarkColumn(none, 0, 1), std::nullopt);
     EXPECT_EQ(landmarkColumn(none, 300, -1), std::nullopt);
+}
+
+TEST(Explore, SaysThePositionWithTheWindowAndWhatTheCurveDoesAtATypedX) {
+    const DrawnCurve parabola = drawn(polynomial(0, 1, 0, 0), kDefault);
+    const Exploration e = explore(parabola);
+    EXPECT_EQ(positionWithBounds(e, 180, ","),
+              "x = 2, y = 4, im Fenster x von -10 bis 10, y von -10 bis 10");
+    const Exploration narrow = explore(drawn(Root{Ext(-1)}, {"-3", "7", "0", "4"}));
+    EXPECT_EQ(positionWithBounds(narrow, 300, "."),
+              "x = 7, nicht definiert, im Fenster x von -3 bis 7, y von 0 bis 4");
+
+    struct Case {
+        const char* name;
+        long double x;
+        std::optional<std::int32_t> column;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"a column's own x", 2.0L, 180, "x = 2, y = 4"},
+        {"between two columns, the nearer", 1.5L, 172, "x = 1,5, y = 2,25"},
+        {"just past the middle", 1.54L, 173, "x = 1,54, y = 2,37"},
+        {"the left bound", -10.0L, 0, "x = -10, oberhalb des Bildes"},
+        {"the right bound", 10.0L, 300, "x = 10, oberhalb des Bildes"},
+        {"beyond the window", 10.01L, std::nullopt, "x = 10,01, oberhalb des Bildes"},
+        {"far beyond", -1e30L, std::nullopt, "x = -1E30, nicht definiert"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(nearestColumn(e, decimal(c.x)), c.column);
+        EXPECT_EQ(pointText(e, parabola.function, decimal(c.x), ","), c.said);
+    }
 }
 
 }  // namespace

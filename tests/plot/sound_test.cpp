@@ -374,4 +374,64 @@ TEST(Sound, TheWavFileHasAnExactHeaderAndTheSamplesInOrder) {
 }
 
 }  // namespace
+TEST(Sound, TheEndOfTheLandmarksIsTwoLowBeepsUnlikeAnyStep) {
+    const StereoBuffer end = endTone();
+    const std::size_t frames = end.samples.size() / 2;
+    const std::size_t beep = kSampleRate * 40 / 1000;
+    const std::size_t gap = kSampleRate * 30 / 1000;
+    ASSERT_EQ(frames, 2 * beep + gap);
+    const auto silent = [&](std::size_t first, std::size_t count) {
+        return std::all_of(end.samples.begin() + 2 * first,
+                           end.samples.begin() + 2 * (first + count),
+                           [](std::int16_t s) { return s == 0; });
+    };
+    EXPECT_TRUE(silent(beep, gap)) << "a gap between the beeps";
+    EXPECT_FALSE(silent(0, beep));
+    EXPECT_FALSE(silent(beep + gap, beep));
+    EXPECT_EQ(end.samples.front(), 0);
+    EXPECT_EQ(end.samples.back(), 0) << "it starts and ends in silence";
+    const Energy e = energy(end, 0, frames);
+    EXPECT_NEAR(e.left / e.right, 1.0, 1e-3) << "in the middle";
+    // Below every step's pitch: the strongest component under kLowestPitch.
+    const std::vector<double> m = mono(end, 0, beep);
+    EXPECT_GT(powerAt(m, 130.0), 10.0 * powerAt(m, kLowestPitch));
+    // And unlike the step of any column: no step has a gap of silence.
+    const Exploration low = handExploration(kTens, [](long double) { return -10.0L; });
+    const StereoBuffer step = stepTone(low, 150);
+    EXPECT_NE(step.samples.size(), end.samples.size());
+}
+
+TEST(Sound, AStoppedSoundFallsToSilenceWithinAFewMilliseconds) {
+    const Exploration e = handExploration(kTens, [](long double x) { return x; });
+    const StereoBuffer swept = sweep(e);
+    const std::size_t fade = kStopFadeFrames;
+    const std::size_t total = swept.samples.size() / 2;
+    struct Case {
+        const char* name;
+        std::size_t from;
+        std::size_t frames;
+    };
+    const Case cases[] = {
+        {"in the middle", total / 2, fade},
+        {"just before the end", total - fade / 2, fade / 2},
+        {"at the end", total, 0},
+        {"beyond it", total + 10, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const StereoBuffer tail = fadedTail(swept, c.from);
+        ASSERT_EQ(tail.samples.size(), 2 * c.frames);
+        if (c.frames == 0) continue;
+        EXPECT_EQ(tail.samples[tail.samples.size() - 2], 0);
+        EXPECT_EQ(tail.samples.back(), 0) << "ends in exact silence";
+        for (std::size_t i = 0; i < tail.samples.size(); ++i) {
+            const int original = swept.samples[2 * c.from + i];
+            // The sweep goes on where it was, never louder, never turned over.
+            EXPECT_LE(std::abs(tail.samples[i]), std::abs(original));
+            EXPECT_GE(tail.samples[i] * original, 0);
+        }
+        EXPECT_NEAR(tail.samples[0], swept.samples[2 * c.from], 20.0) << "no jump at the start";
+    }
+}
+
 }  // namespace plot::sound

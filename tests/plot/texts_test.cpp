@@ -9,7 +9,7 @@
 
 #include "desktoptexts.h"
 
-#include "graphexplore/exploretexts.h"
+#include "graphexplore/modetexts.h"
 #include "graphexport/exporttexts.h"
 #include "graphexport/vectortexts.h"
 #include "plot/exploretexts.h"
@@ -52,6 +52,7 @@ constexpr PinnedText kPinnedTexts[] = {
     PIN(messages, kInvalidBounds, R"(Ungültige Koordinatenwerte!)"),
     PIN(messages, kInvalidFunction, R"(Ungültige Funktionswerte!)"),
     PIN(messages, kInvalidNumber, R"(Keine gültige Zahl!)"),
+    PIN(messages, kRootOf, R"(Wurzel aus )"),
     PIN(messages, kInvalidOperation, R"(Ungültige Gleitkommaoperation)"),
     PIN(messages, kDivisionByZero, R"(Gleitkommadivision durch Null)"),
     PIN(messages, kOverflow, R"(Gleitkommaüberlauf)"),
@@ -103,7 +104,7 @@ constexpr PinnedText kPinnedTexts[] = {
     PIN(explorer, kUndefined, R"(nicht definiert)"),
     PIN(explorer, kAbove, R"(oberhalb des Bildes)"),
     PIN(explorer, kBelow, R"(unterhalb des Bildes)"),
-    PIN(explorer, kZeroAt, R"( bei x = )"),
+    PIN(explorer, kRefinedAt, R"( bei x = )"),
     PIN(explorer, kCurve, R"(Kurve )"),
     PIN(explorer, kWindowX, R"( im Fenster x von )"),
     PIN(explorer, kWindowY, R"(, y von )"),
@@ -193,10 +194,22 @@ constexpr PinnedText kPinnedTexts[] = {
     PIN(exploring, kKeyHint, R"(Strg+Umschalt+E: Grafik erkunden)"),
     PIN(exploring, kListName, R"(Grafik)"),
     PIN(exploring, kNoCurve, R"(Keine Kurve zu erkunden: Es ist noch keine Kurve gezeichnet.)"),
+    PIN(exploring, kNoCurveShown, R"(Keine Kurve zu erkunden.)"),
     PIN(exploring, kCurveGone, R"(Erkunden beendet: Die Zeichnung zeigt keine Kurve mehr.)"),
+    PIN(exploring, kCurveGoneShown, R"(Erkunden beendet: keine Kurve mehr.)"),
     PIN(exploring, kLeft, R"(Erkunden beendet.)"),
     PIN(exploring, kNoSound, R"(%1 Erkunden geht ohne Ton weiter.)"),
+    PIN(exploring, kNoSoundShown, R"(Kein Ton. Erkunden geht ohne Ton weiter.)"),
     PIN(exploring, kSweepLength, R"(Durchlauf in %1 Sekunden.)"),
+    PIN(exploring, kNoLandmarkRight, R"(Keine weitere besondere Stelle rechts.)"),
+    PIN(exploring, kNoLandmarkLeft, R"(Keine weitere besondere Stelle links.)"),
+    PIN(exploring, kJumpTitle, R"(Springen zu x)"),
+    PIN(exploring, kJumpLabel, R"(Zu welchem x springt das Erkunden?)"),
+    PIN(exploring, kJumpNoNumber, R"(Kein Sprung: „%1“ ist keine Zahl.)"),
+    PIN(exploring, kJumpNoNumberShown, R"(Kein Sprung: keine Zahl.)"),
+    PIN(exploring, kJumpOutside,
+        R"(Kein Sprung: x = %1 liegt außerhalb des Fensters (x von %2 bis %3).)"),
+    PIN(exploring, kJumpOutsideShown, R"(Kein Sprung: außerhalb des Fensters.)"),
     // The value table.
     PIN(valuetable, kTitle, R"(Wertetabelle)"),
     PIN(valuetable, kCommand, R"(&Wertetabelle …)"),

@@ -115,7 +115,7 @@ TEST_F(SoundServer, AToneArrivesInItsChannelAtItsPitch) {
              QStringLiteral("--channels=2"), QStringLiteral("--latency-msec=20")});
         ASSERT_TRUE(recorder.waitForStarted(10000));
         QTest::qWait(300);
-        TonePlayer player;
+        TonePlayer player(pulseOutput());
         QSignalSpy finished(&player, &TonePlayer::finished);
         QSignalSpy unavailable(&player, &TonePlayer::unavailable);
         player.play(leftTone(hertz, 0.6));
@@ -147,7 +147,7 @@ TEST_F(SoundServer, AToneArrivesInItsChannelAtItsPitch) {
 }
 
 TEST_F(SoundServer, AServerKilledInTheMiddleOfAToneIsSaidOnceAndNothingHangs) {
-    auto player = std::make_unique<TonePlayer>();
+    auto player = std::make_unique<TonePlayer>(pulseOutput());
     QSignalSpy unavailable(player.get(), &TonePlayer::unavailable);
     QSignalSpy finished(player.get(), &TonePlayer::finished);
     player->play(leftTone(440.0, 10.0));
@@ -189,7 +189,7 @@ TEST(NoSound, TheLibraryIsLoadedAtTheFirstToneAndNotBefore) {
     ASSERT_TRUE(nowhere.isValid());
     const QByteArray oldServer = qgetenv("PULSE_SERVER");
     qputenv("PULSE_SERVER", ("unix:" + nowhere.filePath(QStringLiteral("none"))).toUtf8());
-    TonePlayer player;
+    TonePlayer player(pulseOutput());
     EXPECT_FALSE(libraryLoaded()) << "a player that has played nothing loads nothing";
     QSignalSpy unavailable(&player, &TonePlayer::unavailable);
     player.play(leftTone(440.0, 0.06));

@@ -136,7 +136,7 @@ TEST(TonePlayer, WritesTheWholeBufferInShortBlocksAndSaysWhenItIsHeard) {
     }
 }
 
-TEST(TonePlayer, AStopANewToneOrTheEndOfThePlayerCutsWithinABlock) {
+TEST(TonePlayer, AStopFadesOutANewToneOrTheEndOfThePlayerCutsWithinABlock) {
     enum class Cut { Stop, NewTone, PlayerEnds };
     for (const Cut cut : {Cut::Stop, Cut::NewTone, Cut::PlayerEnds}) {
         SCOPED_TRACE(static_cast<int>(cut));
@@ -145,16 +145,28 @@ TEST(TonePlayer, AStopANewToneOrTheEndOfThePlayerCutsWithinABlock) {
         QSignalSpy finished(player.get(), &TonePlayer::finished);
         player->play(filled(3 * plot::sound::kSampleRate, 1));
         record->waitFor([&] { return record->entries.size() >= 5; });
-        const int before = record->count(Record::Call::Write, 1);
+        int before = record->count(Record::Call::Write, 1);
         switch (cut) {
-            case Cut::Stop:
+            case Cut::Stop: {
                 player->stop();
                 EXPECT_FALSE(player->playing()) << "at once";
+                // What the server queued is heard, then a short fade to silence.
                 record->waitFor([&] {
                     return !record->entries.empty() &&
-                           record->entries.back().call == Record::Call::Flush;
+                           record->entries.back().call == Record::Call::Drain;
                 });
+                EXPECT_EQ(record->count(Record::Call::Flush), 0);
+                const Record::Entry& fade = record->entries[record->entries.size() - 2];
+                ASSERT_EQ(fade.call, Record::Call::Write);
+                EXPECT_EQ(fade.samples.size(), 2 * plot::sound::kStopFadeFrames);
+                EXPECT_EQ(fade.samples.front(), 1);
+                EXPECT_EQ(fade.samples.back(), 0);
+                // The fade is one more write that starts at the buffer's level.
+                ++before;
+                QTest::qWait(20);
+                EXPECT_EQ(finished.count(), 0) << "a stopped sound is not heard to its end";
                 break;
+            }
             case Cut::NewTone:
                 player->play(filled(2646, 2));
                 ASSERT_TRUE(finished.wait(10000));
@@ -172,6 +184,34 @@ TEST(TonePlayer, AStopANewToneOrTheEndOfThePlayerCutsWithinABlock) {
             EXPECT_GE(record->count(Record::Call::Write, 2), 1);
         }
     }
+}
+
+// The whole buffer is with the server and still being heard when the stop
+// comes: it ends as the buffer ends, in silence, rather than being cut off.
+TEST(TonePlayer, AStopWhileTheLastBlocksAreHeardLetsThemEnd) {
+    auto record = std::make_shared<Record>();
+    TonePlayer player(recording(record));
+    QSignalSpy finished(&player, &TonePlayer::finished);
+    {
+        const std::lock_guard lock(record->mutex);
+        record->hang = true;
+    }
+    player.play(filled(kBlockSamples / 2, 3));
+    record->waitFor([&] { return record->stuck; });
+    player.stop();
+    {
+        const std::lock_guard lock(record->mutex);
+        record->hang = false;
+        record->changed.notify_all();
+    }
+    record->waitFor([&] {
+        return !record->entries.empty() && record->entries.back().call == Record::Call::Drain;
+    });
+    EXPECT_EQ(record->count(Record::Call::Flush), 0);
+    EXPECT_EQ(record->count(Record::Call::Write, 3), 1) << "the one block, and no fade after it";
+    QTest::qWait(20);
+    EXPECT_EQ(finished.count(), 0) << "a stopped sound is not heard to its end";
+    EXPECT_FALSE(player.playing());
 }
 
 TEST(TonePlayer, SaysOnceThatThereIsNoSoundAndGoesOnSilently) {
