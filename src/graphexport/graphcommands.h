@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "graphexport/savedialog.h"
+#include "graphexport/saveflow.h"
 #include "graphexport/shownfunction.h"
 #include "plot/plotstate.h"
 
@@ -74,18 +75,15 @@ private:
     const plot::TPlotState& state_;
     QMenu* menu_;
     FileChoice fileChoice_;
-    /// Where the last save went and how it was made, for the next one in this
-    /// run. The bounds are left out until asked for: the file then is exactly
-    /// the surface, as a copy is.
-    QString folder_;
+    FileSaver saver_;
+    /// The printed page saved as a PDF file.
+    FileSaver pdfSaver_;
+    /// How the last save was made, for the next one in this run. The bounds are
+    /// left out until asked for: the file then is exactly the surface, as a
+    /// copy is.
     SaveChoice last_;
     bool printBounds_ = true;
 };
-
-/// The box a failed save shows: what failed, the file, the reason.
-void tellNotSaved(QWidget& parent, const QString& path, const QString& reason);
-/// The same box for something else that was not saved, `what` saying what.
-void tellNotSaved(QWidget& parent, const QString& what, const QString& path, const QString& reason);
 
 /// Attaches the three commands to the main window; `drawing` is its surface,
 /// `polynomial` the controls whose function text a printed page repeats.

@@ -96,6 +96,12 @@ std::optional<QString> printSheet(QPrinter& printer, const GraphSheet& sheet) {
             return std::nullopt;
         return QString::fromUtf8(texts::kPrinterFailed);
     }
+    const Contents page = pdfPage(printer, sheet);
+    if (const QString* reason = std::get_if<QString>(&page)) return *reason;
+    return writeFile(std::get<QByteArray>(page), printer.outputFileName());
+}
+
+Contents pdfPage(const QPrinter& printer, const GraphSheet& sheet) {
     QByteArray pdf;
     QBuffer buffer(&pdf);
     buffer.open(QIODevice::WriteOnly);
@@ -106,7 +112,7 @@ std::optional<QString> printSheet(QPrinter& printer, const GraphSheet& sheet) {
     writer.setCreator(printer.creator());
     if (!paintSheet(writer, sheet)) return QString::fromUtf8(texts::kPageFailed);
     buffer.close();
-    return writeFile(pdf, printer.outputFileName());
+    return pdf;
 }
 
 }  // namespace graphexport

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "graphexport/saveflow.h"
 #include "plot/drawingrecord.h"
 
 class QPagedPaintDevice;
@@ -31,5 +32,9 @@ bool paintSheet(QPagedPaintDevice& device, const GraphSheet& sheet);
 /// written as writeFile does, so that a failure leaves an existing file whole.
 /// Returns the reason (German) when it fails.
 std::optional<QString> printSheet(QPrinter& printer, const GraphSheet& sheet);
+
+/// The sheet as a PDF page, made in memory, on the printer's paper and at its
+/// resolution; what the print preview saves as a PDF file.
+Contents pdfPage(const QPrinter& printer, const GraphSheet& sheet);
 
 }  // namespace graphexport

@@ -12,6 +12,8 @@
 #include <string>
 #include <utility>
 
+#include "graphexport/saveflow.h"
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -39,9 +41,7 @@ class ValueTableWindow : public QWidget {
 public:
     /// The curve the drawing shows now, nothing when it shows none.
     using ShownCurve = std::function<const plot::DrawnCurve*()>;
-    /// Asks where to save, given a suggestion; nothing when cancelled.
-    using FileChoice =
-        std::function<std::optional<QString>(QWidget& parent, const QString& suggestion)>;
+    using FileChoice = graphexport::FileSaver::FileChoice;
 
     /// A window of its own that stays above `owner`, which it follows.
     ValueTableWindow(QWidget& owner, toolkit::PaintBox& drawing, ShownCurve shownCurve);
@@ -55,7 +55,7 @@ public:
 
     const TableModel& model() const { return *model_; }
     /// Replaces Qt's file dialog, where a test names the file itself.
-    void setFileChoice(FileChoice choice) { fileChoice_ = std::move(choice); }
+    void setFileChoice(FileChoice choice) { saver_.setFileChoice(std::move(choice)); }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -75,8 +75,7 @@ private:
     TableModel* model_;
     QPushButton* copyButton_;
     QPushButton* saveButton_;
-    FileChoice fileChoice_;
-    QString folder_;
+    graphexport::FileSaver saver_;
     bool refreshPending_ = false;
 };
 

@@ -404,7 +404,8 @@ TEST(GraphFileTargets, ANameThatNearlyFillsTheLimitAndALinkToAFileAreWrittenWhol
     }
 }
 
-// The reason is ours for the common causes in any locale; only the rest is the system's.
+// The reason is ours in any locale, never the system's English words: for a
+// cause we have no words of our own for, the system's short name and number.
 TEST(GraphFileTargets, TheCommonCausesAreSaidInGermanWhateverTheLocale) {
     struct Case {
         int error;
@@ -420,12 +421,22 @@ TEST(GraphFileTargets, TheCommonCausesAreSaidInGermanWhateverTheLocale) {
         {ENOTDIR, "Grund: Den Ordner gibt es nicht."},
         {ENAMETOOLONG, "Grund: Der Name ist für dieses Dateisystem zu lang."},
         {ENXIO, "Grund: Das ist keine gewöhnliche Datei."},
+        {ELOOP,
+         "Grund: Zu viele symbolische Verknüpfungen hintereinander, vielleicht ein Kreis aus "
+         "Verknüpfungen."},
+        {EIO, "Grund: Beim Lesen oder Schreiben des Datenträgers ist ein Fehler aufgetreten."},
+        {EXDEV, "Grund: Die Verknüpfung führt auf einen anderen Datenträger."},
+        {EHWPOISON, "Grund: Das System meldet den Fehler EHWPOISON (Nummer 133)."},
     };
     const std::string oldLocale = std::setlocale(LC_MESSAGES, nullptr);
     std::setlocale(LC_MESSAGES, "C");
     for (const Case& c : cases) EXPECT_EQ(graphexport::causeOf(c.error), utf8(c.cause)) << c.error;
-    EXPECT_EQ(graphexport::causeOf(EIO),
-              utf8("Meldung des Systems: ") + QString::fromLocal8Bit(std::strerror(EIO)));
+    for (int error = 1; error <= EHWPOISON; ++error) {
+        const QString cause = graphexport::causeOf(error);
+        EXPECT_TRUE(cause.startsWith(utf8("Grund: "))) << error;
+        EXPECT_FALSE(cause.contains(QString::fromLocal8Bit(std::strerror(error))))
+            << cause.toStdString();
+    }
     std::setlocale(LC_MESSAGES, oldLocale.c_str());
 }
 
