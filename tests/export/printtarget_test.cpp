@@ -85,18 +85,6 @@ private:
     std::atomic<bool> openedByAWriter_ = false;
 };
 
-bool makeSocket(const QString& path) {
-    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const std::string name = local(path);
-    if (fd < 0 || name.size() >= sizeof address.sun_path) return false;
-    std::memcpy(address.sun_path, name.c_str(), name.size() + 1);
-    const bool bound = bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-    close(fd);
-    return bound;
-}
-
 // While it lives, answers the windows the preview opens, from its own timer,
 // so that one opened while another is being answered is seen too: a question
 // whether to replace a file with yes, any other box with OK (keeping its
@@ -148,7 +136,7 @@ TEST_F(ExportTest, ThePrintedPageIntoAPipeOrASocketOpensNeitherAndSaysWhyInGerma
     const QString pipe = QDir(home.path()).filePath(QStringLiteral("Rohr.pdf"));
     const QString socketPath = QDir(home.path()).filePath(QStringLiteral("Buchse.pdf"));
     ASSERT_EQ(mkfifo(local(pipe).c_str(), 0666), 0);
-    ASSERT_TRUE(makeSocket(socketPath));
+    ASSERT_TRUE(exporttest::makeSocket(socketPath));
     const QString notRegular = QString::fromUtf8(
         "Das Ziel ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket; es "
         "bleibt, wie es ist.");

@@ -110,18 +110,6 @@ bool makeFile(const QString& path, const QByteArray& contents, mode_t mode = 064
            chmod(local(path).c_str(), mode) == 0;
 }
 
-bool makeSocket(const QString& path) {
-    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const std::string name = local(path);
-    if (fd < 0 || name.size() >= sizeof address.sun_path) return false;
-    std::memcpy(address.sun_path, name.c_str(), name.size() + 1);
-    const bool bound = bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-    close(fd);
-    return bound;
-}
-
 // Turns a child process into the one who writes; false where this system does not allow it.
 using Become = std::function<bool()>;
 
@@ -287,7 +275,7 @@ TEST(GraphFileTargets, APipeASocketOrAnUnwritableFolderBehindALinkIsLeftAsItWas)
          notRegular},
         {"a socket", Writer::ThisProcess,
          [](Scratch& s) -> std::optional<QString> {
-             if (!makeSocket(s.path("Buchse"))) return std::nullopt;
+             if (!exporttest::makeSocket(s.path("Buchse"))) return std::nullopt;
              return s.path("Buchse");
          },
          notRegular},
