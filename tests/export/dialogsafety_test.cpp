@@ -12,7 +12,6 @@
 #include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QMap>
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
@@ -20,6 +19,7 @@
 #include <QToolBar>
 #include <QWindow>
 #include <functional>
+#include <string>
 
 #include "export/exportfixture.h"
 #include "graphexport/exporttexts.h"
@@ -29,9 +29,22 @@ namespace {
 using exporttest::ExportTest;
 using exporttest::snapshot;
 
-// Until the dialog's list shows `name` of its folder; that entry made current there.
-QListView* listWithCurrent(QFileDialog& dialog, const QString& name) {
-    auto* list = dialog.findChild<QListView*>(QStringLiteral("listView"));
+// The dialog's two views of its folder: a list, and the details beside each name.
+struct View {
+    QFileDialog::ViewMode mode;
+    const char* name;
+};
+constexpr View kViews[] = {{QFileDialog::List, "listView"}, {QFileDialog::Detail, "treeView"}};
+
+// The folder each attack in each view aims at.
+QString targetOf(const char* attack, const View& view) {
+    return QString::fromUtf8(attack) + u'-' + QString::fromLatin1(view.name);
+}
+
+// Until `view` of the dialog shows `name` of its folder; that entry made current there.
+QAbstractItemView* viewWithCurrent(QFileDialog& dialog, const View& view, const QString& name) {
+    dialog.setViewMode(view.mode);
+    auto* list = dialog.findChild<QAbstractItemView*>(QString::fromLatin1(view.name));
     auto* model = dialog.findChild<QFileSystemModel*>();
     if (!list || !model) return nullptr;
     const QString path = dialog.directory().filePath(name);
@@ -65,19 +78,21 @@ struct Attack {
     // The folder of the home folder that is current in the list.
     const char* target;
     // What the user does in the list.
-    std::function<void(QListView&)> keys;
+    std::function<void(QAbstractItemView&)> keys;
 };
 
 const Attack kAttacks[] = {
     {"F2, then a new name and Enter", "Mathe",
-     [](QListView& list) {
+     [](QAbstractItemView& list) {
          QTest::keyClick(&list, Qt::Key_F2);
          QWidget* editor = QApplication::focusWidget();
+         // A 9 after the old name, so that each rename would make a name of its own.
+         QTest::keyClick(editor, Qt::Key_End);
          QTest::keyClicks(editor, QStringLiteral("9"));
          QTest::keyClick(editor, Qt::Key_Return);
      }},
     {"Delete, answered with yes", "Physik",
-     [](QListView& list) {
+     [](QAbstractItemView& list) {
          QTimer answer;
          QObject::connect(&answer, &QTimer::timeout, &answerYesToEverything);
          answer.start(5);
@@ -89,21 +104,24 @@ const Attack kAttacks[] = {
 // Each attack in a dialog that `open` brings up; the home folder compared before and after.
 void attackEveryWay(const QString& home, const std::function<void(QFileDialog&)>& inDialog,
                     const std::function<void(const std::function<void(QFileDialog&)>&)>& open) {
-    for (const Attack& attack : kAttacks) {
-        SCOPED_TRACE(attack.name);
-        const QMap<QString, QByteArray> before = snapshot(home);
-        bool attacked = false;
-        open([&](QFileDialog& dialog) {
-            inDialog(dialog);
-            QListView* list = listWithCurrent(dialog, QString::fromUtf8(attack.target));
-            ASSERT_NE(list, nullptr);
-            attack.keys(*list);
-            QTest::qWait(30);
-            attacked = true;
-            dialog.reject();
-        });
-        EXPECT_TRUE(attacked);
-        EXPECT_EQ(snapshot(home), before);
+    for (const View& view : kViews) {
+        for (const Attack& attack : kAttacks) {
+            SCOPED_TRACE(std::string(attack.name) + " in the " + view.name);
+            const QMap<QString, QByteArray> before = snapshot(home);
+            bool attacked = false;
+            open([&](QFileDialog& dialog) {
+                inDialog(dialog);
+                QAbstractItemView* list =
+                    viewWithCurrent(dialog, view, targetOf(attack.target, view));
+                ASSERT_NE(list, nullptr);
+                attack.keys(*list);
+                QTest::qWait(30);
+                attacked = true;
+                dialog.reject();
+            });
+            EXPECT_TRUE(attacked);
+            EXPECT_EQ(snapshot(home), before);
+        }
     }
 }
 
@@ -111,8 +129,10 @@ class DialogSafety : public ExportTest {
 protected:
     void SetUp() override {
         ExportTest::SetUp();
-        for (const Attack& attack : kAttacks)
-            ASSERT_TRUE(QDir(home.path()).mkdir(QString::fromUtf8(attack.target)));
+        for (const View& view : kViews) {
+            for (const Attack& attack : kAttacks)
+                ASSERT_TRUE(QDir(home.path()).mkdir(targetOf(attack.target, view)));
+        }
         ASSERT_TRUE(writeAtHome(QStringLiteral("Mathe.png"), "a picture of the user's"));
     }
     // The dialog starts in the pictures folder; the attacks happen at home.
