@@ -48,7 +48,8 @@ public:
     /// Asks for a file, its type and size, and whether the bounds go beside the
     /// picture, and writes it; says in a box what failed.
     void save();
-    /// The print preview; from there Qt's print dialog prints the page. The
+    /// The print preview; from there the print dialog prints the page on a
+    /// printer, and "Als PDF speichern …" saves it through the save flow. The
     /// bounds stand beside the printed graph unless switched off there.
     void print();
     /// The lines the printed page shows under the graph.
