@@ -15,6 +15,7 @@
 #include <QMap>
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
+#include <QPushButton>
 #include <QTest>
 #include <QToolBar>
 #include <QWindow>
@@ -174,6 +175,45 @@ TEST_F(DialogSafety, NoKeyInThePagesSaveDialogRenamesOrDeletesAFile) {
             QTest::keyClick(w, Qt::Key_P, Qt::ControlModifier);
             EXPECT_EQ(dialogs, 1);
         });
+}
+
+// The value table's and the sound's saves, opened as a user opens them, each
+// with a curve to save.
+TEST_F(DialogSafety, NoKeyInTheTablesOrTheSoundsSaveDialogRenamesOrDeletesAFile) {
+    drawParabolaWithHelperPoints();
+    const auto valueTable = [&]() -> QWidget* {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->objectName() == QStringLiteral("Wertetabelle")) return window;
+        return nullptr;
+    };
+    struct Save {
+        const char* name;
+        std::function<void()> command;
+    };
+    const Save saves[] = {
+        {"the value table's CSV",
+         [&] {
+             if (!valueTable()) w->findChild<QAction*>(QStringLiteral("Wertetabelle"))->trigger();
+             ASSERT_NE(valueTable(), nullptr);
+             valueTable()->findChild<QPushButton*>(QStringLiteral("CsvSpeichern"))->click();
+         }},
+        {"the sound's WAV",
+         [&] { w->findChild<QAction*>(QStringLiteral("TonSpeichern"))->trigger(); }},
+    };
+    for (const Save& save : saves) {
+        SCOPED_TRACE(save.name);
+        attackEveryWay(
+            home.path(), [&](QFileDialog& dialog) { goHome(dialog); },
+            [&](const std::function<void(QFileDialog&)>& answer) {
+                windowtest::ModalWatch watch([&](QWidget& modal) {
+                    auto* dialog = qobject_cast<QFileDialog*>(&modal);
+                    ASSERT_NE(dialog, nullptr);
+                    answer(*dialog);
+                });
+                save.command();
+                EXPECT_EQ(watch.seen(), 1);
+            });
+    }
 }
 
 // Qt greys out "Speichern" for such a name; the line below the name says why,
