@@ -113,6 +113,12 @@ void prepareSaveDialog(QFileDialog& dialog, const SaveRequest& request, const QS
         dialog.selectNameFilter(request.types.front().filter);
         dialog.setDefaultSuffix(request.types.front().suffix);
     }
+    // A name typed without an ending gets the one of the type chosen.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog, types = request.types](const QString& filter) {
+                         for (const FileType& type : types)
+                             if (type.filter == filter) dialog.setDefaultSuffix(type.suffix);
+                     });
     dialog.setDirectory(QFileInfo(suggestion).absolutePath());
     dialog.selectFile(suggestion);
     sayWhenTheNameIsTooLong(dialog);

@@ -73,9 +73,9 @@ private:
 };
 
 /// Sets Qt's own file dialog up to save (not the desktop's, so that a save may
-/// add choices of its own): the title and types of `request`, the folder and
-/// name of `suggestion`. No file can be renamed, deleted or moved from it, and
-/// a name too long for its folder is said below the name.
+/// add choices of its own): the title and types of `request` (a name without
+/// an ending gets the chosen type's), the folder and name of `suggestion`. No file can be renamed,
+/// deleted or moved from it, and a name too long for its folder is said below the name.
 void prepareSaveDialog(QFileDialog& dialog, const SaveRequest& request, const QString& suggestion);
 
 /// Qt's file dialog set up as above; nothing when the user cancels.
