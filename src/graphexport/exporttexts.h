@@ -23,6 +23,10 @@ inline constexpr std::string_view kNotSaved = "Die Grafik wurde nicht gespeicher
 inline constexpr std::string_view kFileLine = "Datei: %1";
 inline constexpr std::string_view kIsFolder = "Unter diesem Namen gibt es schon einen Ordner.";
 inline constexpr std::string_view kReadOnly = "Die vorhandene Datei ist schreibgeschützt.";
+/// The file may be written by others, but not by the one who runs the program.
+inline constexpr std::string_view kNotYoursToWrite =
+    "Die vorhandene Datei darf unter diesem Benutzerkonto nicht überschrieben werden; sie bleibt, "
+    "wie sie ist.";
 inline constexpr std::string_view kNoFolder = "Den Ordner für diese Datei gibt es nicht.";
 inline constexpr std::string_view kCannotCreate =
     "Die Datei lässt sich in diesem Ordner nicht anlegen.";
@@ -39,8 +43,9 @@ inline constexpr std::string_view kOthersFile =
     "Besitzer sie ersetzen. Bitte einen anderen Namen oder einen anderen Ordner wählen.";
 /// The folder that refused, which a symbolic link may have led to.
 inline constexpr std::string_view kFolderLine = "Ordner: %1";
-/// The system's own words for a failure, after the reason, where we have none of our own.
-inline constexpr std::string_view kSystemSays = "Meldung des Systems: %1";
+/// A cause we have no words of our own for: the system's name and number of it.
+inline constexpr std::string_view kCauseOther =
+    "Grund: Das System meldet den Fehler %1 (Nummer %2).";
 /// Our own words for the common causes, the same in every locale.
 inline constexpr std::string_view kCauseNoPermission = "Grund: Dafür fehlt die Berechtigung.";
 inline constexpr std::string_view kCauseNotPermitted =
@@ -54,9 +59,51 @@ inline constexpr std::string_view kCauseNoFolder = "Grund: Den Ordner gibt es ni
 inline constexpr std::string_view kCauseNameTooLong =
     "Grund: Der Name ist für dieses Dateisystem zu lang.";
 inline constexpr std::string_view kCauseNotRegular = "Grund: Das ist keine gewöhnliche Datei.";
+inline constexpr std::string_view kCauseLinkLoop =
+    "Grund: Zu viele symbolische Verknüpfungen hintereinander, vielleicht ein Kreis aus "
+    "Verknüpfungen.";
+inline constexpr std::string_view kCauseIsFolder = "Grund: Das ist ein Ordner.";
+inline constexpr std::string_view kCauseInput =
+    "Grund: Beim Lesen oder Schreiben des Datenträgers ist ein Fehler aufgetreten.";
+inline constexpr std::string_view kCauseTooLarge = "Grund: Die Datei wäre zu groß.";
+inline constexpr std::string_view kCauseTooManyFiles =
+    "Grund: Zu viele Dateien sind gerade geöffnet.";
+inline constexpr std::string_view kCauseNoMemory = "Grund: Der Arbeitsspeicher reicht nicht aus.";
+inline constexpr std::string_view kCauseBusy =
+    "Grund: Die Datei oder der Ordner ist gerade belegt.";
+inline constexpr std::string_view kCauseOtherDisk =
+    "Grund: Die Verknüpfung führt auf einen anderen Datenträger.";
+inline constexpr std::string_view kCauseTooManyLinks =
+    "Grund: Auf diesen Eintrag zeigen schon zu viele Verweise.";
+inline constexpr std::string_view kCauseExists = "Grund: Den Namen gibt es schon.";
+inline constexpr std::string_view kCauseUnsupported =
+    "Grund: Das Dateisystem unterstützt diesen Vorgang nicht.";
+inline constexpr std::string_view kCauseGone =
+    "Grund: Die Datei oder der Ordner ist auf dem Netzlaufwerk nicht mehr erreichbar.";
+inline constexpr std::string_view kCauseInterrupted =
+    "Grund: Der Vorgang wurde unterbrochen; bitte noch einmal versuchen.";
+inline constexpr std::string_view kCauseInvalid =
+    "Grund: Das Dateisystem lässt diesen Namen oder Vorgang nicht zu.";
+
+/// Below the name in the file dialog, when the name is longer than its folder
+/// allows: the limit, then the name's length, both in bytes.
+inline constexpr std::string_view kNameTooLong =
+    "Der Name ist zu lang: In diesem Ordner darf ein Name höchstens %1 Byte haben (ein Umlaut "
+    "braucht 2), dieser hat %2. So lässt sich nicht speichern.";
+/// The picture could not be encoded into the file's format.
+inline constexpr std::string_view kPictureFailed = "Das Bild ließ sich nicht erzeugen.";
+
+inline constexpr std::string_view kSavePdf = "Als &PDF speichern …";
+inline constexpr std::string_view kSavePdfTitle = "Druckseite als PDF speichern";
+inline constexpr std::string_view kPdfFileName = "Kurvato-Grafik.pdf";
+inline constexpr std::string_view kPdfFilter = "PDF-Dokument (*.pdf)";
+inline constexpr std::string_view kPdfNotSaved = "Die Druckseite wurde nicht gespeichert.";
 
 inline constexpr std::string_view kNotPrinted = "Die Grafik wurde nicht gedruckt.";
 inline constexpr std::string_view kPrinterLine = "Drucker: %1";
+inline constexpr std::string_view kNoPrinter = "Auf diesem Rechner ist kein Drucker eingerichtet.";
+inline constexpr std::string_view kUsePdf =
+    "Die Seite lässt sich mit „Als PDF speichern …“ als Datei sichern und später drucken.";
 inline constexpr std::string_view kPrinterFailed = "Der Drucker meldet einen Fehler.";
 inline constexpr std::string_view kPageFailed = "Die Seite ließ sich nicht erzeugen.";
 

@@ -2,22 +2,25 @@
 #include "graphexport/graphcommands.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImageWriter>
 #include <QKeySequence>
 #include <QMenu>
-#include <QMessageBox>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QSettings>
+#include <QPrinterInfo>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTimer>
 #include <QToolBar>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -41,29 +44,6 @@ namespace graphexport {
 
 namespace {
 
-// Qt's file dialog keeps its history in the user's settings when it closes.
-// The program writes no settings, so they are pointed where no file can ever
-// be made: below a device, which is no folder, for root as for everyone.
-void keepQtSettingsUnwritten() {
-    const QString nowhere = QStringLiteral("/dev/null");
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, nowhere);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, nowhere);
-}
-
-// The pictures folder where there is one, the home folder otherwise.
-QString firstFolder() {
-    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    return !pictures.isEmpty() && QDir(pictures).exists() ? pictures : QDir::homePath();
-}
-
-void tellFailure(QWidget& parent, const QString& what, const QString& where,
-                 const QString& reason) {
-    QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(),
-                    what + QStringLiteral("\n\n") + where + u'\n' + reason, QMessageBox::Ok,
-                    &parent);
-    box.exec();
-}
-
 void tellPrintFailure(QWidget& parent, const QPrinter& printer, const QString& reason) {
     const QString where = printer.outputFileName().isEmpty()
                               ? QString::fromUtf8(texts::kPrinterLine).arg(printer.printerName())
@@ -85,10 +65,55 @@ QImage pngPicture(const QImage& shown, const plot::DrawingRecord& record,
     return framedWithBounds(picture, *record.window(), choice.factor);
 }
 
-std::optional<QString> writeSvg(const plot::DrawingRecord& record, const SaveChoice& choice) {
+Contents svgFile(const plot::DrawingRecord& record, const SaveChoice& choice) {
     const std::optional<std::string> svg = plot::svgPicture(record, choice.bounds);
     if (!svg) return QString::fromUtf8(texts::kTooManyShapes);
-    return writeFile(QByteArray::fromStdString(*svg), choice.path);
+    return QByteArray::fromStdString(*svg);
+}
+
+Contents pngFile(const QImage& picture) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!QImageWriter(&buffer, "png").write(picture))
+        return QString::fromUtf8(texts::kPictureFailed);
+    return png;
+}
+
+// Qt's print dialog checks a file to print into by opening it, before anything
+// of ours has looked at it: a pipe there blocks the program, a socket is called
+// read-only. So the preview's print button opens a print dialog for printers
+// only, and the page goes into a file as every other save does, through a
+// button of its own just before it.
+void takeOverPrinting(QPrintPreviewDialog& preview, QPrinter& printer, QToolBar& tools,
+                      const std::function<void()>& saveAsPdf) {
+    QAction* qtsPrint = tools.actions().value(tools.actions().size() - 1);
+    if (!qtsPrint) return;
+    auto* pdf = new QAction(QString::fromUtf8(texts::kSavePdf).remove(u'&'), &tools);
+    pdf->setObjectName(QStringLiteral("AlsPdfSpeichern"));
+    tools.insertAction(qtsPrint, pdf);
+    QObject::connect(pdf, &QAction::triggered, &preview, saveAsPdf);
+    QObject::disconnect(qtsPrint, &QAction::triggered, &preview, nullptr);
+    QObject::connect(qtsPrint, &QAction::triggered, &preview, [&preview, &printer] {
+        if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+            tellFailure(preview, QString::fromUtf8(texts::kNotPrinted),
+                        QString::fromUtf8(texts::kNoPrinter), QString::fromUtf8(texts::kUsePdf));
+            return;
+        }
+        QPrintDialog dialog(&printer, &preview);
+        dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+        if (dialog.exec() != QDialog::Accepted) return;
+        if (auto* pages = preview.findChild<QPrintPreviewWidget*>()) pages->print();
+        preview.accept();
+    });
+}
+
+SaveRequest pdfSaveRequest() {
+    return SaveRequest{QString::fromUtf8(texts::kSavePdfTitle),
+                       {{QString::fromUtf8(texts::kPdfFilter), QStringLiteral("pdf")}},
+                       QString::fromUtf8(texts::kPdfFileName),
+                       QString::fromUtf8(texts::kPdfNotSaved),
+                       QStandardPaths::DocumentsLocation};
 }
 
 // A page names the main polynomial, as the main window's function line shows
@@ -109,9 +134,20 @@ GraphCommands::GraphCommands(QWidget& window, toolkit::PaintBox& drawing,
       state_(state),
       menu_(new QMenu(&drawing)),
       fileChoice_(askWhereToSave),
-      folder_(firstFolder()) {
+      saver_(graphSaveRequest()),
+      pdfSaver_(pdfSaveRequest()) {
     setObjectName(QStringLiteral("GraphCommands"));
-    keepQtSettingsUnwritten();
+    // The graph's dialog asks its size and type beside the file; the suggested
+    // name follows the type of the last save.
+    saver_.setFileChoice([this](QWidget& parent, const QString& suggestion) {
+        const QString name =
+            QDir(QFileInfo(suggestion).absolutePath()).filePath(fileNameFor(last_.format));
+        const std::optional<SaveChoice> choice =
+            fileChoice_(parent, SaveChoice{name, last_.factor, last_.format, last_.bounds});
+        if (!choice) return std::optional<QString>();
+        last_ = *choice;
+        return std::optional<QString>(choice->path);
+    });
     menu_->setObjectName(QStringLiteral("GrafikMenue"));
     menu_->setAccessibleName(QString::fromUtf8(texts::kMenuName));
     // A popup is a window of its own and does not inherit the program's font.
@@ -156,17 +192,10 @@ void GraphCommands::copy() {
 void GraphCommands::save() {
     const QImage shown = drawing_.image();
     const plot::DrawingRecord record = drawing_.surface().record();
-    const SaveChoice suggestion{QDir(folder_).filePath(fileNameFor(last_.format)), last_.factor,
-                                last_.format, last_.bounds};
-    const std::optional<SaveChoice> choice = fileChoice_(window_, suggestion);
-    if (!choice) return;
-    folder_ = QFileInfo(choice->path).absolutePath();
-    last_ = *choice;
-    const std::optional<QString> failure =
-        choice->format == GraphFormat::Svg
-            ? writeSvg(record, *choice)
-            : writePng(pngPicture(shown, record, *choice), choice->path);
-    if (failure) tellNotSaved(window_, choice->path, *failure);
+    saver_.save(window_, [&](const QString&) {
+        return last_.format == GraphFormat::Svg ? svgFile(record, last_)
+                                                : pngFile(pngPicture(shown, record, last_));
+    });
 }
 
 void GraphCommands::print() {
@@ -189,6 +218,14 @@ void GraphCommands::print() {
             sheet.bounds = on ? window : std::nullopt;
             if (auto* pages = preview.findChild<QPrintPreviewWidget*>()) pages->updatePreview();
         });
+        takeOverPrinting(preview, printer, *tools, [&] {
+            if (pdfSaver_.save(preview, [&](const QString&) {
+                    return pdfPage(printer, [&](QPagedPaintDevice& device) {
+                        return paintSheet(device, sheet);
+                    });
+                }))
+                preview.accept();
+        });
         // Once shown at its own size, wide enough for the whole tool bar, so that
         // no button hides behind its overflow.
         QTimer::singleShot(0, &preview, [&preview, tools] {
@@ -208,16 +245,6 @@ QStringList GraphCommands::caption() const {
     for (const std::string& line : pageCaption(state_, printedFunction(shownCurve_())))
         lines.append(toolkit::fromUtf8(line));
     return lines;
-}
-
-void tellNotSaved(QWidget& parent, const QString& path, const QString& reason) {
-    tellNotSaved(parent, QString::fromUtf8(texts::kNotSaved), path, reason);
-}
-
-void tellNotSaved(QWidget& parent, const QString& what, const QString& path,
-                  const QString& reason) {
-    tellFailure(parent, what,
-                QString::fromUtf8(texts::kFileLine).arg(QDir::toNativeSeparators(path)), reason);
 }
 
 GraphCommands& attachGraphCommands(QWidget& window, toolkit::PaintBox& drawing,

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "graphexport/savedialog.h"
+#include "graphexport/saveflow.h"
 #include "plot/plotstate.h"
 #include "plot/showncurve.h"
 
@@ -46,7 +47,8 @@ public:
     /// Asks for a file, its type and size, and whether the bounds go beside the
     /// picture, and writes it; says in a box what failed.
     void save();
-    /// The print preview; from there Qt's print dialog prints the page. The
+    /// The print preview; from there the print dialog prints the page on a
+    /// printer, and "Als PDF speichern …" saves it through the save flow. The
     /// bounds stand beside the printed graph unless switched off there.
     void print();
     /// The lines the printed page shows under the graph.
@@ -73,18 +75,15 @@ private:
     const plot::TPlotState& state_;
     QMenu* menu_;
     FileChoice fileChoice_;
-    /// Where the last save went and how it was made, for the next one in this
-    /// run. The bounds are left out until asked for: the file then is exactly
-    /// the surface, as a copy is.
-    QString folder_;
+    FileSaver saver_;
+    /// The printed page saved as a PDF file.
+    FileSaver pdfSaver_;
+    /// How the last save was made, for the next one in this run. The bounds are
+    /// left out until asked for: the file then is exactly the surface, as a
+    /// copy is.
     SaveChoice last_;
     bool printBounds_ = true;
 };
-
-/// The box a failed save shows: what failed, the file, the reason.
-void tellNotSaved(QWidget& parent, const QString& path, const QString& reason);
-/// The same box for something else that was not saved, `what` saying what.
-void tellNotSaved(QWidget& parent, const QString& what, const QString& path, const QString& reason);
 
 /// Attaches the three commands to the main window; `drawing` is its surface,
 /// `shownCurve` tells which curve it shows, whose text a printed page repeats

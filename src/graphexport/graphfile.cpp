@@ -95,30 +95,42 @@ public:
             (own.size() <= static_cast<std::size_t>(longest) ? own
                                                              : std::string(kShortTemporaryName));
         fd_ = mkostemp(path_.data(), O_CLOEXEC);
+        removeOnExit_ = fd_ >= 0;
     }
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
+    // Given to another user, the file may be one this process can no longer
+    // remove (in a sticky folder, without the right to remove others' files):
+    // it is taken back first.
     ~TemporaryFile() {
         if (fd_ >= 0) ::close(fd_);
-        if (fd_ >= 0 || closed_) unlink(path_.c_str());
+        if (!removeOnExit_) return;
+        // Not taken back, it is still removed where the folder allows that.
+        [[maybe_unused]] const bool takenBack =
+            !givenAway_ || lchown(path_.c_str(), geteuid(), getegid()) == 0;
+        unlink(path_.c_str());
     }
 
     bool isOpen() const { return fd_ >= 0; }
     int fd() const { return fd_; }
     const std::string& path() const { return path_; }
 
+    bool giveTo(uid_t owner, gid_t group) {
+        givenAway_ = true;
+        return fchown(fd_, owner, group) == 0;
+    }
     bool close() {
         const int fd = fd_;
         fd_ = -1;
-        closed_ = true;
         return ::close(fd) == 0;
     }
-    void keep() { closed_ = false; }
+    void keep() { removeOnExit_ = false; }
 
 private:
     std::string path_;
     int fd_ = -1;
-    bool closed_ = false;
+    bool removeOnExit_ = false;
+    bool givenAway_ = false;
 };
 
 // A short write (the disk filled up in the middle of it) is followed by one
@@ -152,6 +164,13 @@ QString writeFailure(int error) {
     return failure(full ? texts::kDiskFull : texts::kWriteFailed, {}, error);
 }
 
+// Whether the one who runs the program may write the file, by the rights it
+// really has (its effective user and groups, and root's), not by its mode alone.
+bool mayNotWrite(const std::string& file) {
+    if (faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0) return false;
+    return errno == EACCES || errno == EPERM;
+}
+
 }  // namespace
 
 QString causeOf(int error) {
@@ -173,9 +192,47 @@ QString causeOf(int error) {
             return fromUtf8(texts::kCauseNameTooLong);
         case ENXIO:
         case ESPIPE:
+        case ENODEV:
             return fromUtf8(texts::kCauseNotRegular);
-        default:
-            return fromUtf8(texts::kSystemSays).arg(QString::fromLocal8Bit(std::strerror(error)));
+        case ELOOP:
+            return fromUtf8(texts::kCauseLinkLoop);
+        case EISDIR:
+            return fromUtf8(texts::kCauseIsFolder);
+        case EIO:
+            return fromUtf8(texts::kCauseInput);
+        case EFBIG:
+        case EOVERFLOW:
+            return fromUtf8(texts::kCauseTooLarge);
+        case EMFILE:
+        case ENFILE:
+            return fromUtf8(texts::kCauseTooManyFiles);
+        case ENOMEM:
+            return fromUtf8(texts::kCauseNoMemory);
+        case EBUSY:
+        case ETXTBSY:
+            return fromUtf8(texts::kCauseBusy);
+        case EXDEV:
+            return fromUtf8(texts::kCauseOtherDisk);
+        case EMLINK:
+            return fromUtf8(texts::kCauseTooManyLinks);
+        case EEXIST:
+        case ENOTEMPTY:
+            return fromUtf8(texts::kCauseExists);
+        case EOPNOTSUPP:
+            return fromUtf8(texts::kCauseUnsupported);
+        case ESTALE:
+            return fromUtf8(texts::kCauseGone);
+        case EINTR:
+        case EAGAIN:
+            return fromUtf8(texts::kCauseInterrupted);
+        case EINVAL:
+            return fromUtf8(texts::kCauseInvalid);
+        default: {
+            const char* name = strerrorname_np(error);
+            return fromUtf8(texts::kCauseOther)
+                .arg(name ? QString::fromLatin1(name) : QStringLiteral("?"))
+                .arg(error);
+        }
     }
 }
 
@@ -202,6 +259,7 @@ std::optional<QString> writeFile(const QByteArray& contents, const QString& path
         // A device, a pipe or a socket would become a plain file, for root too.
         if (!S_ISREG(old.st_mode)) return fromUtf8(texts::kNotRegular);
         if (!(old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH))) return fromUtf8(texts::kReadOnly);
+        if (mayNotWrite(target)) return fromUtf8(texts::kNotYoursToWrite) + u'\n' + causeOf(EACCES);
     }
 
     TemporaryFile file(folder, nameOf(target));
@@ -213,7 +271,7 @@ std::optional<QString> writeFile(const QByteArray& contents, const QString& path
     }
     fchmod(file.fd(), replacing ? (old.st_mode & 0777) : newFileMode());
     // Root rewriting someone's file leaves it theirs; anyone else may not give it away.
-    if (replacing && geteuid() == 0 && fchown(file.fd(), old.st_uid, old.st_gid) != 0) {
+    if (replacing && geteuid() == 0 && !file.giveTo(old.st_uid, old.st_gid)) {
         error = errno;
         return failure(texts::kCannotCreate, folder, error);
     }
@@ -242,8 +300,7 @@ std::optional<QString> writePng(const QImage& picture, const QString& path) {
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
     if (!writer.write(picture)) {
-        return fromUtf8(texts::kWriteFailed) + u'\n' +
-               fromUtf8(texts::kSystemSays).arg(writer.errorString());
+        return fromUtf8(texts::kPictureFailed);
     }
     return writeFile(png, path);
 }

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Files the graph goes into: written in one step, enlarged by whole pixels as PNG.
+// The program's one file writer, through which every save goes (the picture as
+// PNG or SVG, the printed page as PDF, the value table as CSV, the sound as
+// WAV): written in one step, with the reason in German when it fails.
 #pragma once
 
 #include <QByteArray>
@@ -17,12 +19,13 @@ QImage enlarged(const QImage& picture, int factor);
 /// leaves any existing file as it was and no partial one behind. Returns the
 /// reason (German) when it fails. A symbolic link is written through: its target
 /// is replaced whole. A file marked read-only, and anything that is not a plain
-/// file (a device, a pipe, a socket), is refused for every user, root included.
+/// file (a device, a pipe, a socket), is refused for every user, root included;
+/// so is a file this user has no right to write, whatever its mode grants others.
 std::optional<QString> writeFile(const QByteArray& contents, const QString& path);
 
 /// The line that says why a file operation failed with the system error `error`:
-/// our own German words for the common causes, whatever the locale, the
-/// system's words for the rest.
+/// our own German words, whatever the locale, for every cause a save can
+/// meet; for any other, the system's name and number of it.
 QString causeOf(int error);
 
 /// `picture` as PNG, written as writeFile does.

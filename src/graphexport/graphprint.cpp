@@ -90,8 +90,7 @@ std::optional<QString> printSheet(QPrinter& printer, const GraphSheet& sheet) {
                      [&sheet](QPagedPaintDevice& device) { return paintSheet(device, sheet); });
 }
 
-std::optional<QString> printPage(QPrinter& printer,
-                                 const std::function<bool(QPagedPaintDevice&)>& paint) {
+std::optional<QString> printPage(QPrinter& printer, const PagePainter& paint) {
     // The preview paints through an engine of its own; only Qt's PDF engine
     // would write the file.
     const bool intoFile = printer.outputFormat() == QPrinter::PdfFormat &&
@@ -101,6 +100,12 @@ std::optional<QString> printPage(QPrinter& printer,
         if (paint(printer) && printer.printerState() != QPrinter::Error) return std::nullopt;
         return QString::fromUtf8(texts::kPrinterFailed);
     }
+    const Contents page = pdfPage(printer, paint);
+    if (const QString* reason = std::get_if<QString>(&page)) return *reason;
+    return writeFile(std::get<QByteArray>(page), printer.outputFileName());
+}
+
+Contents pdfPage(const QPrinter& printer, const PagePainter& paint) {
     QByteArray pdf;
     QBuffer buffer(&pdf);
     buffer.open(QIODevice::WriteOnly);
@@ -111,7 +116,7 @@ std::optional<QString> printPage(QPrinter& printer,
     writer.setCreator(printer.creator());
     if (!paint(writer)) return QString::fromUtf8(texts::kPageFailed);
     buffer.close();
-    return writeFile(pdf, printer.outputFileName());
+    return pdf;
 }
 
 }  // namespace graphexport

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+#include "graphexport/saveflow.h"
 #include "plot/drawingrecord.h"
 
 class QPagedPaintDevice;
@@ -33,9 +34,15 @@ bool paintSheet(QPagedPaintDevice& device, const GraphSheet& sheet);
 /// Returns the reason (German) when it fails.
 std::optional<QString> printSheet(QPrinter& printer, const GraphSheet& sheet);
 
+/// Paints one page onto the device it is given; false when it cannot.
+using PagePainter = std::function<bool(QPagedPaintDevice&)>;
+
 /// Prints what `paint` paints onto one page, as printSheet does: into a PDF file
-/// through the program's writer, else onto the printer; false from `paint` fails.
-std::optional<QString> printPage(QPrinter& printer,
-                                 const std::function<bool(QPagedPaintDevice&)>& paint);
+/// through the program's writer, else onto the printer.
+std::optional<QString> printPage(QPrinter& printer, const PagePainter& paint);
+
+/// What `paint` paints as a PDF page, made in memory, on the printer's paper and
+/// at its resolution; what the print preview saves as a PDF file.
+Contents pdfPage(const QPrinter& printer, const PagePainter& paint);
 
 }  // namespace graphexport

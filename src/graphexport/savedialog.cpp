@@ -81,16 +81,20 @@ GraphFormat formatOf(const QString& path, const QString& filter) {
 
 }  // namespace
 
+SaveRequest graphSaveRequest() {
+    return SaveRequest{QString::fromUtf8(texts::kSaveTitle),
+                       {{filterOf(GraphFormat::Png), suffixOf(GraphFormat::Png)},
+                        {filterOf(GraphFormat::Svg), suffixOf(GraphFormat::Svg)}},
+                       QString::fromUtf8(texts::kDefaultFileName),
+                       QString::fromUtf8(texts::kNotSaved),
+                       QStandardPaths::PicturesLocation};
+}
+
 std::optional<SaveChoice> askWhereToSave(QWidget& parent, const SaveChoice& suggestion) {
-    QFileDialog dialog(&parent, QString::fromUtf8(texts::kSaveTitle));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters({filterOf(GraphFormat::Png), filterOf(GraphFormat::Svg)});
+    QFileDialog dialog(&parent);
+    prepareSaveDialog(dialog, graphSaveRequest(), suggestion.path);
     dialog.selectNameFilter(filterOf(suggestion.format));
     dialog.setDefaultSuffix(suffixOf(suggestion.format));
-    dialog.setDirectory(QFileInfo(suggestion.path).absolutePath());
-    dialog.selectFile(suggestion.path);
     QComboBox* sizes = addSizeChoice(dialog, suggestion.factor);
     sizes->setEnabled(suggestion.format == GraphFormat::Png);
     const QCheckBox* bounds = addBoundsChoice(dialog, suggestion.bounds);

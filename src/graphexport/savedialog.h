@@ -6,6 +6,8 @@
 #include <QString>
 #include <optional>
 
+#include "graphexport/saveflow.h"
+
 class QWidget;
 
 namespace graphexport {
@@ -24,10 +26,13 @@ struct SaveChoice {
     bool bounds = false;
 };
 
+/// The title, types, name and failure line of saving the graph.
+SaveRequest graphSaveRequest();
+
 /// Opens the dialog with `suggestion` preset; nothing when the user cancels.
 /// The format follows the name's suffix where it is one of the two, the chosen
 /// file type otherwise.
-/// Qt's own dialog rather than the desktop's, so that the size choice sits in it.
+/// The save flow's dialog, with the size choice in it.
 std::optional<SaveChoice> askWhereToSave(QWidget& parent, const SaveChoice& suggestion);
 
 }  // namespace graphexport

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Saving the sweep as a WAV file, with the same dialog, the same one-step
-// writing and the same messages as saving the graph as a picture.
+// Saving the sweep as a WAV file, through the program's one save flow: the same
+// dialog, the same one-step writing and the same messages as every other save.
 #pragma once
 
-#include <QString>
 #include <cstdint>
-#include <functional>
-#include <optional>
 #include <vector>
+
+#include "graphexport/saveflow.h"
 
 class QWidget;
 
@@ -15,8 +14,7 @@ namespace soundout {
 
 class WavSaver {
 public:
-    /// Asks where to save, given a suggested path; nothing when cancelled.
-    using FileChoice = std::function<std::optional<QString>(QWidget& parent, const QString&)>;
+    using FileChoice = graphexport::FileSaver::FileChoice;
 
     WavSaver();
 
@@ -25,15 +23,10 @@ public:
     bool save(QWidget& parent, const std::vector<std::uint8_t>& wav);
 
     /// Replaces Qt's file dialog, where a test names the file itself.
-    void setFileChoice(FileChoice choice) { fileChoice_ = std::move(choice); }
+    void setFileChoice(FileChoice choice) { saver_.setFileChoice(std::move(choice)); }
 
 private:
-    FileChoice fileChoice_;
-    /// Where the last save went, for the next one in this run.
-    QString folder_;
+    graphexport::FileSaver saver_;
 };
-
-/// Qt's own save dialog for a WAV file with `suggestion` preset.
-std::optional<QString> askWhereToSaveWav(QWidget& parent, const QString& suggestion);
 
 }  // namespace soundout

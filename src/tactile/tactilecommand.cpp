@@ -102,7 +102,8 @@ bool TactileSaver::save(QWidget& parent, const std::vector<tt::Curve>& curves,
         return false;
     }
     if (const std::optional<QString> failure = written(*document, *choice)) {
-        graphexport::tellNotSaved(parent, text(texts::kNotSaved), choice->path, *failure);
+        graphexport::tellFailure(parent, text(texts::kNotSaved),
+                                 graphexport::fileLine(choice->path), *failure);
         return false;
     }
     if (!document->shortened.empty()) {

@@ -3,9 +3,6 @@
 
 #include <QAction>
 #include <QClipboard>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -25,7 +22,6 @@
 #include <vector>
 
 #include "graphexport/graphcommands.h"
-#include "graphexport/graphfile.h"
 #include "plot/numbertext.h"
 #include "plot/showncurve.h"
 #include "plot/valuetable.h"
@@ -71,22 +67,12 @@ private:
     ValueTableWindow& window_;
 };
 
-QString firstFolder() {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
-}
-
-std::optional<QString> askWhereToSave(QWidget& parent, const QString& suggestion) {
-    QFileDialog dialog(&parent, fromUtf8(texts::kSaveTitle));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(fromUtf8(texts::kCsvFilter));
-    dialog.setDefaultSuffix(QStringLiteral("csv"));
-    dialog.setDirectory(QFileInfo(suggestion).absolutePath());
-    dialog.selectFile(suggestion);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return dialog.selectedFiles().first();
+graphexport::SaveRequest csvSaveRequest() {
+    return graphexport::SaveRequest{fromUtf8(texts::kSaveTitle),
+                                    {{fromUtf8(texts::kCsvFilter), QStringLiteral("csv")}},
+                                    fromUtf8(texts::kDefaultFileName),
+                                    fromUtf8(texts::kNotSaved),
+                                    QStandardPaths::DocumentsLocation};
 }
 
 QString refusalText(plot::StepRefusal refusal, const plot::DrawnCurve& curve,
@@ -126,8 +112,7 @@ ValueTableWindow::ValueTableWindow(QWidget& owner, toolkit::PaintBox& drawing,
       model_(new TableModel(separator_, this)),
       copyButton_(new QPushButton(fromUtf8(texts::kCopy), this)),
       saveButton_(new QPushButton(fromUtf8(texts::kSaveCsv), this)),
-      fileChoice_(askWhereToSave),
-      folder_(firstFolder()) {
+      saver_(csvSaveRequest()) {
     setObjectName(QStringLiteral("Wertetabelle"));
     setWindowTitle(fromUtf8(texts::kTitle));
     setFont(toolkit::programFont());
@@ -253,13 +238,7 @@ void ValueTableWindow::copy() {
 
 void ValueTableWindow::saveCsv() {
     if (model_->rows().empty()) return;
-    const QByteArray csv = QByteArray::fromStdString(plot::csvText(model_->rows(), separator_));
-    const std::optional<QString> path =
-        fileChoice_(*this, QDir(folder_).filePath(fromUtf8(texts::kDefaultFileName)));
-    if (!path) return;
-    folder_ = QFileInfo(*path).absolutePath();
-    if (const std::optional<QString> failure = graphexport::writeFile(csv, *path))
-        graphexport::tellNotSaved(*this, QString::fromUtf8(texts::kNotSaved), *path, *failure);
+    saver_.save(*this, QByteArray::fromStdString(plot::csvText(model_->rows(), separator_)));
 }
 
 void attachValueTable(QWidget& owner, graphexport::GraphCommands& commands,

@@ -12,6 +12,7 @@
 #include <string>
 #include <utility>
 
+#include "graphexport/saveflow.h"
 #include "plot/showncurve.h"
 
 class QLabel;
@@ -35,9 +36,7 @@ class ValueTableWindow : public QWidget {
     Q_OBJECT
 
 public:
-    /// Asks where to save, given a suggestion; nothing when cancelled.
-    using FileChoice =
-        std::function<std::optional<QString>(QWidget& parent, const QString& suggestion)>;
+    using FileChoice = graphexport::FileSaver::FileChoice;
 
     /// A window of its own that stays above `owner`, which it follows.
     ValueTableWindow(QWidget& owner, toolkit::PaintBox& drawing, plot::CurveSource shownCurve);
@@ -51,7 +50,7 @@ public:
 
     const TableModel& model() const { return *model_; }
     /// Replaces Qt's file dialog, where a test names the file itself.
-    void setFileChoice(FileChoice choice) { fileChoice_ = std::move(choice); }
+    void setFileChoice(FileChoice choice) { saver_.setFileChoice(std::move(choice)); }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -71,8 +70,7 @@ private:
     TableModel* model_;
     QPushButton* copyButton_;
     QPushButton* saveButton_;
-    FileChoice fileChoice_;
-    QString folder_;
+    graphexport::FileSaver saver_;
 };
 
 /// Adds the command "Wertetabelle" with Ctrl+T to the drawing's menu; the

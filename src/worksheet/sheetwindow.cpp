@@ -639,7 +639,8 @@ bool SheetWindow::writeChosen(const QString& title, const QString& filter, const
     const std::optional<QString> failure = bytes ? graphexport::writeFile(*bytes, *path)
                                                  : std::optional<QString>(text(texts::kPageFailed));
     if (failure) {
-        graphexport::tellNotSaved(*this, text(texts::kNotSaved), *path, *failure);
+        graphexport::tellFailure(*this, text(texts::kNotSaved), graphexport::fileLine(*path),
+                                 *failure);
         return false;
     }
     if (suffix == QLatin1String("kurvato")) path_ = *path;
@@ -665,7 +666,8 @@ void SheetWindow::openSheet() {
 bool SheetWindow::openSheetFile(const QString& path) {
     auto read = readSheetFile(path);
     if (const auto* reason = std::get_if<QString>(&read)) {
-        graphexport::tellNotSaved(*this, text(texts::kNotOpened), path, *reason);
+        graphexport::tellFailure(*this, text(texts::kNotOpened), graphexport::fileLine(path),
+                                 *reason);
         return false;
     }
     sheet_ = std::move(std::get<plot::Sheet>(read));
@@ -705,8 +707,8 @@ void SheetWindow::print() {
     connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* target) {
         if (const auto failure = graphexport::printPage(
                 *target, [&](QPagedPaintDevice& device) { return paintPage(device, page); }))
-            graphexport::tellNotSaved(preview, text(texts::kNotSaved), target->outputFileName(),
-                                      *failure);
+            graphexport::tellFailure(preview, text(texts::kNotSaved),
+                                     graphexport::fileLine(target->outputFileName()), *failure);
     });
     preview.exec();
 }

@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QByteArray>
@@ -25,6 +28,7 @@
 #include <QTest>
 #include <QTimer>
 #include <csignal>
+#include <cstring>
 #include <functional>
 
 #include "Unit1.h"
@@ -95,6 +99,19 @@ inline QMap<QString, QByteArray> snapshot(const QString& folder) {
         found.insert(entry.fileName(), file.open(QIODevice::ReadOnly) ? file.readAll() : "?");
     }
     return found;
+}
+
+/// Binds a Unix socket at `path` and leaves it there; false where that failed.
+inline bool makeSocket(const QString& path) {
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    if (fd < 0 || static_cast<std::size_t>(name.size()) >= sizeof address.sun_path) return false;
+    std::memcpy(address.sun_path, name.constData(), static_cast<std::size_t>(name.size()) + 1);
+    const bool bound = bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    close(fd);
+    return bound;
 }
 
 // Lets no file grow beyond `bytes` while it lives, as a full disk would.

@@ -9,9 +9,11 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <linux/capability.h>
 #include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <sys/wait.h>
@@ -33,6 +35,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "export/exportfixture.h"
 #include "graphexport/graphfile.h"
@@ -107,29 +110,37 @@ bool makeFile(const QString& path, const QByteArray& contents, mode_t mode = 064
            chmod(local(path).c_str(), mode) == 0;
 }
 
-bool makeSocket(const QString& path) {
-    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const std::string name = local(path);
-    if (fd < 0 || name.size() >= sizeof address.sun_path) return false;
-    std::memcpy(address.sun_path, name.c_str(), name.size() + 1);
-    const bool bound = bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-    close(fd);
-    return bound;
+// Turns a child process into the one who writes; false where this system does not allow it.
+using Become = std::function<bool()>;
+
+bool becomeUser(uid_t uid) {
+    return setgroups(0, nullptr) == 0 && setgid(uid) == 0 && setuid(uid) == 0;
 }
 
-// What writeFile says when run by `uid` (by this process where it already is
-// that user): its message, or nothing where it succeeded.
-std::optional<QString> writeAs(std::optional<uid_t> uid, const QByteArray& contents,
+// Root as in a container that withholds the right to remove and replace the
+// files of others in a sticky folder.
+bool becomeRootWithoutFowner() {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
+    if (syscall(SYS_capget, &header, data) != 0) return false;
+    const unsigned bit = 1u << (CAP_FOWNER % 32);
+    for (auto* set : {&data[CAP_FOWNER / 32].effective, &data[CAP_FOWNER / 32].permitted,
+                      &data[CAP_FOWNER / 32].inheritable})
+        *set &= ~bit;
+    return syscall(SYS_capset, &header, data) == 0;
+}
+
+// What writeFile says when run by this process, or by a child that `become`
+// turns into someone else: its message, or nothing where it succeeded.
+std::optional<QString> writeAs(const Become& become, const QByteArray& contents,
                                const QString& path) {
-    if (!uid || geteuid() == *uid) return graphexport::writeFile(contents, path);
+    if (!become) return graphexport::writeFile(contents, path);
     int channel[2];
     if (pipe(channel) != 0) return utf8("no pipe");
     const pid_t child = fork();
     if (child == 0) {
         close(channel[0]);
-        if (setgroups(0, nullptr) != 0 || setgid(*uid) != 0 || setuid(*uid) != 0) _exit(2);
+        if (!become()) _exit(2);
         const std::optional<QString> said = graphexport::writeFile(contents, path);
         const QByteArray reply = said ? QByteArray(1, 'F') + said->toUtf8() : QByteArray("S");
         const bool sent = write(channel[1], reply.constData(), reply.size()) == reply.size();
@@ -144,7 +155,7 @@ std::optional<QString> writeAs(std::optional<uid_t> uid, const QByteArray& conte
     int status = 0;
     waitpid(child, &status, 0);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return QStringLiteral("the writer as %1 ended with %2").arg(*uid).arg(status);
+        return QStringLiteral("the writer ended with %1").arg(status);
     if (reply == "S") return std::nullopt;
     return QString::fromUtf8(reply.mid(1));
 }
@@ -177,10 +188,13 @@ private:
 const QByteArray kNewBytes = "the new graph";
 const QByteArray kOldBytes = "the earlier file";
 
+// Who writes: this process, or where it is root and root would be let through,
+// another user, or root without the right to replace others' files.
+enum class Writer { ThisProcess, AnotherUser, RootWithoutFowner };
+
 struct Refusal {
     const char* name;
-    // Root would be let through: root writes as another user.
-    bool byAnotherUser;
+    Writer writer;
     // Makes the surroundings; the path to write, or nothing where they could not be made.
     std::function<std::optional<QString>(Scratch&)> setUp;
     // The message, given the scratch folder.
@@ -195,29 +209,34 @@ QString notRegular(const Scratch&) {
     return QString::fromUtf8(kNotRegular);
 }
 
-// Whether a child of this process may become `uid` (a container may map no other users).
-bool mayBecome(uid_t uid) {
+// Whether a child of this process may turn into the writer (a container may map
+// no other users, or withhold the right to change capabilities).
+bool mayBecome(const Become& become) {
     const pid_t child = fork();
-    if (child == 0)
-        _exit(setgroups(0, nullptr) == 0 && setgid(uid) == 0 && setuid(uid) == 0 ? 0 : 1);
+    if (child == 0) _exit(become() ? 0 : 1);
     int status = 0;
     waitpid(child, &status, 0);
     return child > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+Become writerFor(Writer writer) {
+    if (geteuid() != 0 || writer == Writer::ThisProcess) return {};
+    if (writer == Writer::AnotherUser) return [] { return becomeUser(kWriter); };
+    return &becomeRootWithoutFowner;
 }
 
 // Writes where `c` says, then compares every entry and the message. Returns why
 // the case could not be made here, or nothing once it has been checked.
 std::optional<std::string> checkRefused(const Refusal& c) {
     SCOPED_TRACE(c.name);
-    const bool asAnother = c.byAnotherUser && geteuid() == 0;
-    if (asAnother && !mayBecome(kWriter))
-        return std::string(c.name) + ": no other user can be taken on here";
+    const Become writer = writerFor(c.writer);
+    if (writer && !mayBecome(writer))
+        return std::string(c.name) + ": the writer cannot be taken on here";
     Scratch scratch;
     EXPECT_TRUE(scratch.valid());
     const std::optional<QString> path = c.setUp(scratch);
     if (!path) return std::string(c.name) + ": cannot be made here (" + strerror(errno) + ")";
     const QMap<QString, Entry> before = entriesBelow(scratch.root());
-    const std::optional<uid_t> writer = asAnother ? std::optional<uid_t>(kWriter) : std::nullopt;
     const std::optional<QString> said = writeAs(writer, kNewBytes, *path);
     const QMap<QString, Entry> after = entriesBelow(scratch.root());
     EXPECT_EQ(after, before) << "before:\n"
@@ -240,13 +259,13 @@ void checkAllRefused(std::span<const Refusal> cases) {
 
 TEST(GraphFileTargets, APipeASocketOrAnUnwritableFolderBehindALinkIsLeftAsItWas) {
     const Refusal cases[] = {
-        {"a pipe", false,
+        {"a pipe", Writer::ThisProcess,
          [](Scratch& s) -> std::optional<QString> {
              if (mkfifo(local(s.path("Rohr")).c_str(), 0666) != 0) return std::nullopt;
              return s.path("Rohr");
          },
          notRegular},
-        {"a link to a pipe", false,
+        {"a link to a pipe", Writer::ThisProcess,
          [](Scratch& s) -> std::optional<QString> {
              if (mkfifo(local(s.path("Rohr")).c_str(), 0666) != 0 ||
                  symlink("Rohr", local(s.path("grafik.png")).c_str()) != 0)
@@ -254,13 +273,13 @@ TEST(GraphFileTargets, APipeASocketOrAnUnwritableFolderBehindALinkIsLeftAsItWas)
              return s.path("grafik.png");
          },
          notRegular},
-        {"a socket", false,
+        {"a socket", Writer::ThisProcess,
          [](Scratch& s) -> std::optional<QString> {
-             if (!makeSocket(s.path("Buchse"))) return std::nullopt;
+             if (!exporttest::makeSocket(s.path("Buchse"))) return std::nullopt;
              return s.path("Buchse");
          },
          notRegular},
-        {"a link into a folder that cannot be written", true,
+        {"a link into a folder that cannot be written", Writer::AnotherUser,
          [](Scratch& s) -> std::optional<QString> {
              const QString mine = s.path("meins");
              if (mkdir(local(s.path("gesperrt")).c_str(), 0755) != 0 ||
@@ -276,7 +295,7 @@ TEST(GraphFileTargets, APipeASocketOrAnUnwritableFolderBehindALinkIsLeftAsItWas)
              return utf8("Die Datei lässt sich in diesem Ordner nicht anlegen.\nOrdner: ") +
                     s.path("gesperrt") + utf8("\nGrund: Dafür fehlt die Berechtigung.");
          }},
-        {"a name beyond the limit", false,
+        {"a name beyond the limit", Writer::ThisProcess,
          [](Scratch& s) -> std::optional<QString> { return s.root() + u'/' + QString(256, u'n'); },
          [](const Scratch& s) {
              return utf8("Die Datei lässt sich in diesem Ordner nicht anlegen.\nOrdner: ") +
@@ -286,17 +305,36 @@ TEST(GraphFileTargets, APipeASocketOrAnUnwritableFolderBehindALinkIsLeftAsItWas)
     checkAllRefused(cases);
 }
 
+// A file of kOtherUser's in a sticky folder that `folderOwner` owns.
+std::optional<QString> anotherUsersFileInAStickyFolder(Scratch& s, uid_t folderOwner) {
+    const QString folder = s.path("tmp");
+    const QString file = folder + QStringLiteral("/fremd.png");
+    if (mkdir(local(folder).c_str(), 0777) != 0 || chmod(local(folder).c_str(), 01777) != 0 ||
+        chown(local(folder).c_str(), folderOwner, folderOwner) != 0 ||
+        !makeFile(file, kOldBytes, 0666) || chown(local(file).c_str(), kOtherUser, kOtherUser) != 0)
+        return std::nullopt;
+    return file;
+}
+
+QString othersFile(const Scratch& s) {
+    return utf8(
+               "Die vorhandene Datei gehört einem anderen Benutzer, und dieser Ordner lässt nur "
+               "ihren Besitzer sie ersetzen. Bitte einen anderen Namen oder einen anderen Ordner "
+               "wählen.\nOrdner: ") +
+           s.path("tmp");
+}
+
 TEST(GraphFileTargets, ADeviceAndAnotherUsersFileInAStickyFolderAreLeftAsTheyWere) {
     if (geteuid() != 0) GTEST_SKIP() << "only root can make a device node or another user's file";
     const Refusal cases[] = {
-        {"a device node", false,
+        {"a device node", Writer::ThisProcess,
          [](Scratch& s) -> std::optional<QString> {
              if (mknod(local(s.path("null")).c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0)
                  return std::nullopt;
              return s.path("null");
          },
          notRegular},
-        {"a link to a device node", false,
+        {"a link to a device node", Writer::ThisProcess,
          [](Scratch& s) -> std::optional<QString> {
              if (mknod(local(s.path("full")).c_str(), S_IFCHR | 0666, makedev(1, 7)) != 0 ||
                  symlink(local(s.path("full")).c_str(), local(s.path("blatt.pdf")).c_str()) != 0)
@@ -304,24 +342,56 @@ TEST(GraphFileTargets, ADeviceAndAnotherUsersFileInAStickyFolderAreLeftAsTheyWer
              return s.path("blatt.pdf");
          },
          notRegular},
-        {"another user's file in a sticky folder", true,
-         [](Scratch& s) -> std::optional<QString> {
-             const QString folder = s.path("tmp");
-             const QString file = folder + QStringLiteral("/fremd.png");
-             if (mkdir(local(folder).c_str(), 0777) != 0 ||
-                 chmod(local(folder).c_str(), 01777) != 0 || !makeFile(file, kOldBytes, 0666) ||
-                 chown(local(file).c_str(), kOtherUser, kOtherUser) != 0)
-                 return std::nullopt;
-             return file;
-         },
-         [](const Scratch& s) {
-             return utf8(
-                        "Die vorhandene Datei gehört einem anderen Benutzer, und dieser Ordner "
-                        "lässt nur ihren Besitzer sie ersetzen. Bitte einen anderen Namen oder "
-                        "einen anderen Ordner wählen.\nOrdner: ") +
-                    s.path("tmp");
-         }},
+        {"another user's file in a sticky folder", Writer::AnotherUser,
+         [](Scratch& s) { return anotherUsersFileInAStickyFolder(s, 0); }, othersFile},
+        // The temporary file, already given to the file's owner, is taken back
+        // and removed: root without that right could not remove it as theirs.
+        {"another user's file in a third one's sticky folder, by root without CAP_FOWNER",
+         Writer::RootWithoutFowner,
+         [](Scratch& s) { return anotherUsersFileInAStickyFolder(s, kWriter); }, othersFile},
     };
+    checkAllRefused(cases);
+}
+
+// Rights the mode grants to others do not let this user replace a file: root's
+// file in the user's own folder, a classmate's in a shared folder without the
+// sticky bit.
+TEST(GraphFileTargets, AFileThisUserMayNotWriteIsLeftAsItWasWhateverItsModeGrantsOthers) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can make files of two other users";
+    struct Rights {
+        const char* name;
+        uid_t folderOwner;
+        mode_t folderMode;
+        uid_t fileOwner;
+        mode_t fileMode;
+    };
+    const Rights rights[] = {
+        {"root's 0644 file in the user's own folder", kWriter, 0755, 0, 0644},
+        {"root's 0600 file in the user's own folder", kWriter, 0755, 0, 0600},
+        {"a classmate's 0644 file in a shared folder", 0, 0777, kOtherUser, 0644},
+        {"a classmate's 0640 file of the user's group", 0, 0777, kOtherUser, 0640},
+    };
+    std::vector<Refusal> cases;
+    for (const Rights& r : rights) {
+        cases.push_back(
+            {r.name, Writer::AnotherUser,
+             [r](Scratch& s) -> std::optional<QString> {
+                 const QString folder = s.path("klasse");
+                 const QString file = folder + QStringLiteral("/arbeit.png");
+                 if (mkdir(local(folder).c_str(), r.folderMode) != 0 ||
+                     chmod(local(folder).c_str(), r.folderMode) != 0 ||
+                     chown(local(folder).c_str(), r.folderOwner, r.folderOwner) != 0 ||
+                     !makeFile(file, kOldBytes, r.fileMode) ||
+                     chown(local(file).c_str(), r.fileOwner, kWriter) != 0)
+                     return std::nullopt;
+                 return file;
+             },
+             [](const Scratch&) {
+                 return utf8(
+                     "Die vorhandene Datei darf unter diesem Benutzerkonto nicht überschrieben "
+                     "werden; sie bleibt, wie sie ist.\nGrund: Dafür fehlt die Berechtigung.");
+             }});
+    }
     checkAllRefused(cases);
 }
 
@@ -336,7 +406,7 @@ TEST(GraphFileTargets, AReadOnlyFileSystemIsSaidInGermanAndLeftAsItWas) {
     umount2(folder.c_str(), MNT_DETACH);
 
     const Refusal readOnly{
-        "a read-only file system", false,
+        "a read-only file system", Writer::ThisProcess,
         [](Scratch& s) -> std::optional<QString> {
             const std::string mounted = local(s.path("ro"));
             if (mkdir(mounted.c_str(), 0755) != 0 ||
@@ -404,7 +474,8 @@ TEST(GraphFileTargets, ANameThatNearlyFillsTheLimitAndALinkToAFileAreWrittenWhol
     }
 }
 
-// The reason is ours for the common causes in any locale; only the rest is the system's.
+// The reason is ours in any locale, never the system's English words: for a
+// cause we have no words of our own for, the system's short name and number.
 TEST(GraphFileTargets, TheCommonCausesAreSaidInGermanWhateverTheLocale) {
     struct Case {
         int error;
@@ -420,12 +491,22 @@ TEST(GraphFileTargets, TheCommonCausesAreSaidInGermanWhateverTheLocale) {
         {ENOTDIR, "Grund: Den Ordner gibt es nicht."},
         {ENAMETOOLONG, "Grund: Der Name ist für dieses Dateisystem zu lang."},
         {ENXIO, "Grund: Das ist keine gewöhnliche Datei."},
+        {ELOOP,
+         "Grund: Zu viele symbolische Verknüpfungen hintereinander, vielleicht ein Kreis aus "
+         "Verknüpfungen."},
+        {EIO, "Grund: Beim Lesen oder Schreiben des Datenträgers ist ein Fehler aufgetreten."},
+        {EXDEV, "Grund: Die Verknüpfung führt auf einen anderen Datenträger."},
+        {EHWPOISON, "Grund: Das System meldet den Fehler EHWPOISON (Nummer 133)."},
     };
     const std::string oldLocale = std::setlocale(LC_MESSAGES, nullptr);
     std::setlocale(LC_MESSAGES, "C");
     for (const Case& c : cases) EXPECT_EQ(graphexport::causeOf(c.error), utf8(c.cause)) << c.error;
-    EXPECT_EQ(graphexport::causeOf(EIO),
-              utf8("Meldung des Systems: ") + QString::fromLocal8Bit(std::strerror(EIO)));
+    for (int error = 1; error <= EHWPOISON; ++error) {
+        const QString cause = graphexport::causeOf(error);
+        EXPECT_TRUE(cause.startsWith(utf8("Grund: "))) << error;
+        EXPECT_FALSE(cause.contains(QString::fromLocal8Bit(std::strerror(error))))
+            << cause.toStdString();
+    }
     std::setlocale(LC_MESSAGES, oldLocale.c_str());
 }
 

@@ -358,11 +358,11 @@ TEST_F(ValueTableTest, SavesTheCsvAndAFailedSaveLeavesEverythingAsItWas) {
          QString::fromUtf8("Unter diesem Namen gibt es schon einen Ordner.")},
         {"stopped part-way, as on a full disk", at.filePath(QStringLiteral("voll.csv")),
          QString::fromUtf8(
-             "Die Datei ließ sich nicht vollständig schreiben.\nMeldung des Systems: "),
+             "Die Datei ließ sich nicht vollständig schreiben.\nGrund: Die Datei wäre zu groß."),
          16},
         {"stopped part-way over an old file", at.filePath(QStringLiteral("Tabelle.csv")),
          QString::fromUtf8(
-             "Die Datei ließ sich nicht vollständig schreiben.\nMeldung des Systems: "),
+             "Die Datei ließ sich nicht vollständig schreiben.\nGrund: Die Datei wäre zu groß."),
          16},
     };
     for (const Case& c : cases) {
