@@ -11,6 +11,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <memory>
 
@@ -30,6 +31,18 @@ inline void clearAll(ClearedPixels& pixels) {
 inline void bareClear(benchmark::State& state) {
     const auto pixels = std::make_unique<ClearedPixels>();
     for (auto _ : state) clearAll(*pixels);
+}
+
+/// The physical limit beside it: the surface's bytes set by memset, which
+/// the C library does with the widest stores the processor has. (White is
+/// 0xFFFFFFFF, so one byte value gives the whole word.)
+inline void memsetSurface(benchmark::State& state) {
+    static_assert((0xFF000000u | plot::kWhite) == 0xFFFFFFFFu);
+    const auto pixels = std::make_unique<ClearedPixels>();
+    for (auto _ : state) {
+        std::memset(pixels->data(), 0xFF, sizeof(*pixels));
+        benchmark::ClobberMemory();
+    }
 }
 
 /// Seconds of one bare clear, the best of a few batches, measured once per run.

@@ -22,6 +22,7 @@
 namespace {
 
 BENCHMARK(bench::bareClear)->Unit(benchmark::kMicrosecond);
+BENCHMARK(bench::memsetSurface)->Unit(benchmark::kMicrosecond);
 
 // The main window shown, as a user has it, with x^2 + x + 1 drawn, so that the
 // curve crosses the surface and leaves it at the top.
