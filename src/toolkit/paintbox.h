@@ -49,11 +49,22 @@ protected:
 private:
     void showChanged();
     bool paintNow();
+    /// The image to blit for the surface as it stands, and the area (in surface
+    /// pixels) where it differs from what was last shown.
+    const QImage& picture(qreal scale, plot::Area& changed);
+    void draw(QPainter& painter, const QPoint& at, const QRect& area, const QImage& image);
+    void noteShown();
 
     const plot::Surface& surface_;
     // The surface's own memory seen as an image: nothing is copied to show it.
     const QImage shown_;
+    // On a screen of whole-number scale 2 or more, the surface enlarged by our own
+    // nearest-neighbour blocks, renewed where it changed and blitted unscaled.
+    QImage enlarged_;
+    std::uint64_t enlargedGeneration_ = 0;
+    plot::Area enlargedArea_;
     std::uint64_t shownGeneration_;
+    plot::Area shownArea_;
     std::uint64_t announcedGeneration_;
     bool showPending_ = false;
 };
