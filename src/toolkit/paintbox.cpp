@@ -116,6 +116,27 @@ void PaintBox::draw(QPainter& painter, const QPoint& at, const QRect& area, cons
     painter.drawImage(at, image);
 }
 
+// A painter on a device of scale k maps through a scaling transform, and Qt's
+// raster engine then copies even an image of the device's own scale pixel by
+// pixel through its scaling loop (at --scale 4 about 0.8 ms for the whole box).
+// Where the backing store is an image of the picture's scale, a painter of
+// scale 1 on the same pixels copies the rectangle row by row instead.
+bool PaintBox::blitInDevicePixels(QPaintDevice& device, const QPoint& at, const QRect& area,
+                                  const QImage& image) {
+    auto* store = dynamic_cast<QImage*>(&device);
+    const qreal scale = image.devicePixelRatio();
+    if (store == nullptr || store->devicePixelRatio() != scale || !store->isDetached())
+        return false;
+    const int k = static_cast<int>(scale);
+    QImage pixels(store->bits(), store->width(), store->height(), store->bytesPerLine(),
+                  store->format());
+    const QRect source(area.topLeft() * k, area.size() * k);
+    QPainter painter(&pixels);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(QRect(at * k + source.topLeft(), source.size()), image, source);
+    return true;
+}
+
 void PaintBox::noteShown() {
     shownGeneration_ = surface_.generation();
     shownArea_ = surface_.drawnArea();
@@ -142,7 +163,7 @@ bool PaintBox::paintNow() {
         const QRect area = rectOf(changed);
         const QRegion region(area.translated(at));
         store->beginPaint(region);
-        {
+        if (!blitInDevicePixels(*store->paintDevice(), at, area, image)) {
             QPainter painter(store->paintDevice());
             draw(painter, at, area, image);
         }

@@ -53,6 +53,8 @@ private:
     /// pixels) where it differs from what was last shown.
     const QImage& picture(qreal scale, plot::Area& changed);
     void draw(QPainter& painter, const QPoint& at, const QRect& area, const QImage& image);
+    static bool blitInDevicePixels(QPaintDevice& device, const QPoint& at, const QRect& area,
+                                   const QImage& image);
     void noteShown();
 
     const plot::Surface& surface_;
