@@ -42,7 +42,11 @@ public:
     void whiten() noexcept {
         for (std::size_t i = 0; i < drawnCount_; ++i) words_[drawn_[i]] = kStoredWhite;
         drawnCount_ = 0;
+        area_ = {};
     }
+
+    /// Holds every pixel drawn since the last whitening, as the surface's drawn area.
+    const plot::Area& area() const noexcept { return area_; }
 
     /// From a (coloured) towards b (not coloured), black.
     void segment(plot::Point a, plot::Point b) noexcept {
@@ -59,6 +63,9 @@ public:
                                      : (dx > 0   ? 1
                                         : dx < 0 ? -1
                                                  : 0);
+        const auto clamp = [](int v) { return std::clamp(v, 0, kSide - 1); };
+        area_ = plot::unite(area_, {clamp(std::min(a.x, b.x)), clamp(std::min(a.y, b.y)),
+                                    clamp(std::max(a.x, b.x)) + 1, clamp(std::max(a.y, b.y)) + 1});
         int major = alongX ? a.x : a.y;
         int minor = alongX ? a.y : a.x;
         // Minor offset of step k: floor((2 rise k + run - 1) / (2 run)).
@@ -92,6 +99,7 @@ private:
     std::array<std::uint32_t, kPixels> words_;
     std::array<std::uint32_t, kPixels> drawn_;
     std::size_t drawnCount_ = 0;
+    plot::Area area_;
 };
 
 /// What the window's bounds decide, worked out once: the mapping, the rows a
@@ -136,9 +144,11 @@ inline std::int32_t pixel(long double v) noexcept {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(significand - 0xC000000000000000u));
 }
 
-/// One redraw: whiten, axes, the 101 samples of f, the polyline.
+/// One redraw: whiten, axes, the 101 samples of f, the polyline. Returns the
+/// area that changed.
 template <class F>
-void curve(const Frame& frame, Pixels& pixels, F f) {
+plot::Area curve(const Frame& frame, Pixels& pixels, F f) {
+    const plot::Area before = pixels.area();
     pixels.whiten();
     for (const auto& [a, b] : frame.axes) pixels.segment(a, b);
     plot::Point previous{};
@@ -152,6 +162,7 @@ void curve(const Frame& frame, Pixels& pixels, F f) {
         if (i > 0) pixels.segment(previous, at);
         previous = at;
     }
+    return plot::unite(before, pixels.area());
 }
 
 // The curve functions in the program's grouping and with its own kernels,

@@ -17,6 +17,10 @@ void enlarge(const std::uint32_t* surface, const Area& area, int scale, std::uin
     for (int y = area.top; y < area.bottom; ++y) {
         const std::uint32_t* from = surface + static_cast<std::size_t>(y) * Surface::kSize + left;
         std::uint32_t* first = enlarged + static_cast<std::size_t>(y) * k * stride + left * k;
+        if (k == 1) {
+            std::memcpy(first, from, width * sizeof(std::uint32_t));
+            continue;
+        }
         std::uint32_t* to = first;
         for (int x = area.left; x < area.right; ++x, to += k) std::fill_n(to, k, *from++);
         for (std::size_t row = 1; row < k; ++row)

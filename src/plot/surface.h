@@ -21,10 +21,11 @@ struct Area {
     int right = 0;
     int bottom = 0;
     bool empty() const noexcept { return left >= right || top >= bottom; }
-    /// The smallest area holding both.
-    friend Area unite(const Area& a, const Area& b) noexcept;
     friend constexpr bool operator==(const Area&, const Area&) = default;
 };
+
+/// The smallest area holding both.
+Area unite(const Area& a, const Area& b) noexcept;
 
 class Surface {
 public:
