@@ -70,24 +70,28 @@ std::function<plot::Area(const Frame&, Pixels&)> curveOf(const F& f) {
 inline bool blit(const Pixels& pixels, const plot::Area& area, QWidget& box) {
     QWidget* top = box.window();
     QBackingStore* store = top->backingStore();
-    auto* image = store == nullptr ? nullptr : dynamic_cast<QImage*>(store->paintDevice());
-    if (image == nullptr || image->depth() != 32 || !image->isDetached()) return false;
-    const qreal scale = image->devicePixelRatio();
-    const int k = static_cast<int>(scale);
-    if (k < 1 || k != scale) return false;
-    if (area.empty()) return true;
+    if (store == nullptr) return false;
     const QPoint at = box.mapTo(top, QPoint());
     const QRect rect(at.x() + area.left, at.y() + area.top, area.right - area.left,
                      area.bottom - area.top);
+    // The store's image is its paint device only between beginPaint and endPaint.
     store->beginPaint(QRegion(rect));
-    const auto stride = static_cast<std::size_t>(image->bytesPerLine()) / sizeof(std::uint32_t);
-    auto* origin = reinterpret_cast<std::uint32_t*>(image->bits()) +
-                   static_cast<std::size_t>(at.y() * k) * stride +
-                   static_cast<std::size_t>(at.x() * k);
-    plot::enlarge(pixels.data(), area, k, origin, stride);
+    auto* image = dynamic_cast<QImage*>(store->paintDevice());
+    const qreal scale = image == nullptr ? 0 : image->devicePixelRatio();
+    const int k = static_cast<int>(scale);
+    const bool fits = image != nullptr && image->depth() == 32 && image->isDetached() && k >= 1 &&
+                      k == scale &&
+                      QRect(QPoint(), image->size()).contains(QRect(at * k, box.size() * k));
+    if (fits && !area.empty()) {
+        const auto stride = static_cast<std::size_t>(image->bytesPerLine()) / sizeof(std::uint32_t);
+        auto* origin = reinterpret_cast<std::uint32_t*>(image->bits()) +
+                       static_cast<std::size_t>(at.y() * k) * stride +
+                       static_cast<std::size_t>(at.x() * k);
+        plot::enlarge(pixels.data(), area, k, origin, stride);
+    }
     store->endPaint();
-    store->flush(QRegion(rect), top->windowHandle());
-    return true;
+    if (fits && !area.empty()) store->flush(QRegion(rect), top->windowHandle());
+    return fits;
 }
 
 /// A window step at its floor, between prepared states.

@@ -2,13 +2,15 @@
 // Each window step timed whole (the step and the repaint that follows when the
 // event loop is back) beside its floor (floor/…, bench/windows/stepfloor.h),
 // and the floor of the part of a step that ends with the drawing on the screen
-// (bench::showSurface), beside the cases that time that part alone.
+// (bench::showSurface), beside the cases that time that part alone. The whole
+// steps count the other threads' wake-ups (counter "wakeups").
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 
 #include "Unit1.h"
 #include "stepfloor.h"
+#include "threadwakeups.h"
 #include "windowsteps.h"
 
 namespace {
@@ -18,10 +20,12 @@ using bench::steps::WindowStep;
 void wholeStep(benchmark::State& state, WindowStep (*make)()) {
     const WindowStep step = make();
     bool up = true;
+    const long long switches = bench::otherThreadSwitches();
     for (auto _ : state) {
         step.real(up);
         up = !up;
     }
+    bench::reportWakeups(state, switches);
     if (!up) step.real(false);
 }
 

@@ -9,6 +9,7 @@
 #include <QRegion>
 #include <QWindow>
 #include <cmath>
+#include <cstring>
 
 #include "plot/enlarge.h"
 #include "toolkit/application.h"
@@ -119,21 +120,36 @@ void PaintBox::draw(QPainter& painter, const QPoint& at, const QRect& area, cons
 // A painter on a device of scale k maps through a scaling transform, and Qt's
 // raster engine then copies even an image of the device's own scale pixel by
 // pixel through its scaling loop (at --scale 4 about 0.8 ms for the whole box).
-// Where the backing store is an image of the picture's scale, a painter of
-// scale 1 on the same pixels copies the rectangle row by row instead.
+// Where the backing store is an image of the picture's scale, the rectangle is
+// copied row by row instead: our pixels are opaque, so in any 32-bit layout
+// with the alpha byte on top (RGB32, ARGB32, premultiplied or not) their bits
+// are what a painter would write.
 bool PaintBox::blitInDevicePixels(QPaintDevice& device, const QPoint& at, const QRect& area,
                                   const QImage& image) {
     auto* store = dynamic_cast<QImage*>(&device);
     const qreal scale = image.devicePixelRatio();
     if (store == nullptr || store->devicePixelRatio() != scale || !store->isDetached())
         return false;
+    const QImage::Format format = store->format();
+    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
+        format != QImage::Format_ARGB32_Premultiplied) {
+        return false;
+    }
     const int k = static_cast<int>(scale);
-    QImage pixels(store->bits(), store->width(), store->height(), store->bytesPerLine(),
-                  store->format());
     const QRect source(area.topLeft() * k, area.size() * k);
-    QPainter painter(&pixels);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(QRect(at * k + source.topLeft(), source.size()), image, source);
+    const QRect target(at * k + source.topLeft(), source.size());
+    if (!QRect(QPoint(), store->size()).contains(target)) return false;
+    const auto bytes = static_cast<std::size_t>(source.width()) * sizeof(std::uint32_t);
+    uchar* to = store->bits() + static_cast<qsizetype>(target.y()) * store->bytesPerLine() +
+                static_cast<qsizetype>(target.x()) * 4;
+    const uchar* from = image.constBits() +
+                        static_cast<qsizetype>(source.y()) * image.bytesPerLine() +
+                        static_cast<qsizetype>(source.x()) * 4;
+    for (int row = 0; row < source.height(); ++row) {
+        std::memcpy(to, from, bytes);
+        to += store->bytesPerLine();
+        from += image.bytesPerLine();
+    }
     return true;
 }
 
