@@ -21,6 +21,11 @@ WINDOW_STEP_FACTOR = 1.5
 SCALE = 4
 
 
+# Other threads' wake-ups per step, by case, where the case counts them: the
+# whole window steps, which must wake no thread (the largest count seen).
+WAKEUPS = {}
+
+
 def medians(path):
     """Median seconds of every case, in the order the program declares them."""
     with open(path) as f:
@@ -31,6 +36,8 @@ def medians(path):
                      key=lambda e: (e["family_index"], e["per_family_instance_index"]))
     for entry in entries:
         seconds = entry["real_time"] * UNITS[entry["time_unit"]]
+        if "wakeups" in entry:
+            WAKEUPS.setdefault(entry["run_name"], []).append(entry["wakeups"])
         if entry["run_type"] == "iteration":
             runs.setdefault(entry["run_name"], []).append(seconds)
         elif entry.get("aggregate_name") == "median":
@@ -170,6 +177,10 @@ def add_program(program, cases, target, suffix=""):
                 goal, met = f"≤ {factor:g}× floor", seconds <= factor * cases[floor]
             else:
                 goal, met = target(name, seconds, clear)
+            if name in WAKEUPS:
+                woken = max(WAKEUPS[name])
+                goal += f", no thread woken ({woken:g})"
+                met = met and woken == 0
             if suffix and name in SCALED_LIMITS:
                 # The floor enlarges straight into the backing store; the program
                 # keeps the enlarged picture as an image of its own and copies the
