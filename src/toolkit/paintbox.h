@@ -28,7 +28,7 @@ public:
     QImage image() const;
 
     /// If the surface has changed since it was last shown, shows it as soon as
-    /// the event loop is back: the paint box's rectangle alone is painted and
+    /// the event loop is back: the rectangle of it that changed alone is painted and
     /// put on the screen, before and apart from the other widgets' repaints.
     /// Any number of calls in one handler show the surface once.
     void refresh();
