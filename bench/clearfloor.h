@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The floor every benchmark is read against: one bare clear of the surface,
-// the least work any redraw did before the fill learnt to whiten only what was
-// drawn: all 301 x 301 pixels set to white, row after row. (A surface's own
-// fill() now whitens its drawn pixels alone, so it is no floor any more.)
+// The yardsticks that do not depend on the program, beside each case's own
+// floor: one bare clear of the surface, the least work any redraw did before
+// the fill learnt to whiten only what was drawn (all 301 x 301 pixels set to
+// white, row after row), and memset of the surface, the physical limit.
 #pragma once
 
 #include <benchmark/benchmark.h>
