@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The floor every benchmark is read against: one bare clear of the surface,
-// the least work any redraw did before the fill learnt to whiten only what was
-// drawn: all 301 x 301 pixels set to white, row after row. (A surface's own
-// fill() now whitens its drawn pixels alone, so it is no floor any more.)
+// The yardsticks that do not depend on the program, beside each case's own
+// floor: one bare clear of the surface, the least work any redraw did before
+// the fill learnt to whiten only what was drawn (all 301 x 301 pixels set to
+// white, row after row), and memset of the surface, the physical limit.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -11,6 +11,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <memory>
 
@@ -30,6 +31,18 @@ inline void clearAll(ClearedPixels& pixels) {
 inline void bareClear(benchmark::State& state) {
     const auto pixels = std::make_unique<ClearedPixels>();
     for (auto _ : state) clearAll(*pixels);
+}
+
+/// The physical limit beside it: the surface's bytes set by memset, which
+/// the C library does with the widest stores the processor has. (White is
+/// 0xFFFFFFFF, so one byte value gives the whole word.)
+inline void memsetSurface(benchmark::State& state) {
+    static_assert((0xFF000000u | plot::kWhite) == 0xFFFFFFFFu);
+    const auto pixels = std::make_unique<ClearedPixels>();
+    for (auto _ : state) {
+        std::memset(pixels->data(), 0xFF, sizeof(*pixels));
+        benchmark::ClobberMemory();
+    }
 }
 
 /// Seconds of one bare clear, the best of a few batches, measured once per run.

@@ -2,46 +2,25 @@
 // The six curve commands end to end on the engine: init with the bound texts
 // of a fresh window (clear, read, derive, axes), then the 101 samples and the
 // polyline of the command's function. Every keystroke in a spin edit and every
-// bar step runs one of them, so each should cost little more than the clear it
-// starts with; read beside a bare clear of the surface measured in the same run
-// (counter "fills"; the bare clear itself is the program's bench::bareClear).
+// bar step runs one of them. Each is read against its floor (curveFloor/…: the
+// least work that gives the same pixels, bench/curvefloor.h) measured in the
+// same run, and beside the bare clear and the memset of the surface.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
-#include <limits>
+#include <memory>
 
 #include "clearfloor.h"
+#include "curvecases.h"
+#include "curvefloor.h"
 #include "plot/coordinates.h"
 #include "plot/curve.h"
-#include "plot/extended.h"
-#include "plot/functions.h"
 #include "plot/plotstate.h"
 #include "plot/surface.h"
 
 namespace {
 
-using plot::Ext;
-
-constexpr plot::BoundTexts kDefaultBounds{"-10", "10", "-10", "10"};
-
-Ext decimal(long double v) {
-    return Ext::fromRaw(v);
-}
-
-// Parameters chosen so that every curve shows on the default window: the waves
-// steep, so that the polyline walks long visible segments; the polynomials and
-// the root partly beyond the window, so that samples are clamped as well.
-
-// 2x^5 + x^4 - 10x^3 - 5x^2 + 8x + 4, zeros at -2, -1, -1/2, 1 and 2.
-const plot::Polynomial5 kMainPolynomial{{2, 1, -10, -5, 8, 4}};
-const plot::Sine kSine{Ext(7), decimal(1.5L)};
-const plot::Cosine kCosine{decimal(8.5L), decimal(0.75L)};
-const plot::Root kRoot{Ext(12)};
-const plot::SineCosine kSineCosine{Ext(4), Ext(2), decimal(5.5L), decimal(0.5L)};
-const plot::Polynomial7 kPolynomial7{{decimal(0.0001L), decimal(-0.0005L), decimal(-0.01L),
-                                      decimal(0.05L), decimal(0.2L), decimal(-1.5L), Ext(-1),
-                                      decimal(2.5L)}};
+using namespace bench::curves;
 
 template <class F>
 void curveCommand(benchmark::State& state, F f) {
@@ -62,5 +41,22 @@ BENCHMARK_CAPTURE(curveCommand, cosine, kCosine)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(curveCommand, root, kRoot)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(curveCommand, sine_plus_cosine, kSineCosine)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(curveCommand, polynomial7, kPolynomial7)->Unit(benchmark::kMicrosecond);
+
+template <class F>
+void curveFloor(benchmark::State& state, F f) {
+    const bench::floor::Frame frame = bench::floor::frameOf(kDefaultBounds);
+    const auto pixels = std::make_unique<bench::floor::Pixels>();
+    const auto g = bench::floor::floorOf(f);
+    for (auto _ : state) {
+        bench::floor::curve(frame, *pixels, g);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK_CAPTURE(curveFloor, main_polynomial, kMainPolynomial)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(curveFloor, sine, kSine)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(curveFloor, cosine, kCosine)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(curveFloor, root, kRoot)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(curveFloor, sine_plus_cosine, kSineCosine)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(curveFloor, polynomial7, kPolynomial7)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

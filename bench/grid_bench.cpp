@@ -38,6 +38,7 @@ TPlotState afterFailedWideSetUp(std::int32_t oldWidth, std::int32_t count) {
 }
 
 BENCHMARK(bench::bareClear)->Unit(benchmark::kMicrosecond);
+BENCHMARK(bench::memsetSurface)->Unit(benchmark::kMicrosecond);
 
 void helperGrid(benchmark::State& state, TPlotState plotState) {
     plot::Surface surface(plot::kWhite);

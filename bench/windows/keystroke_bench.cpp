@@ -17,11 +17,13 @@
 #include "Unit1.h"
 #include "clearfloor.h"
 #include "surfaceshown.h"
+#include "threadwakeups.h"
 #include "toolkit/spinedit.h"
 
 namespace {
 
 BENCHMARK(bench::bareClear)->Unit(benchmark::kMicrosecond);
+BENCHMARK(bench::memsetSurface)->Unit(benchmark::kMicrosecond);
 
 // The main window shown, as a user has it, with x^2 + x + 1 drawn, so that the
 // curve crosses the surface and leaves it at the top.
@@ -60,6 +62,7 @@ BENCHMARK(spinEditStep)->Unit(benchmark::kMicrosecond);
 void spinEditStepWholeWindow(benchmark::State& state) {
     toolkit::SpinEdit& spin = shownPolynomial();
     bool up = true;
+    const long long switches = bench::otherThreadSwitches();
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         pressArrow(spin, up);
@@ -67,6 +70,7 @@ void spinEditStepWholeWindow(benchmark::State& state) {
         up = !up;
     }
     bench::reportInFills(state, start);
+    bench::reportWakeups(state, switches);
 }
 BENCHMARK(spinEditStepWholeWindow)->Unit(benchmark::kMicrosecond);
 

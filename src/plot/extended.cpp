@@ -54,9 +54,4 @@ std::int64_t round64Wide(Ext v) {
     return std::llrint(v.value());
 }
 
-Ext sqrt(Ext v) {
-    if (v.value() < 0.0L) throw ArithmeticError(FailureKind::InvalidOperation);
-    return Ext::fromRaw(std::sqrt(v.value()));
-}
-
 }  // namespace plot

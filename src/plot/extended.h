@@ -108,7 +108,11 @@ inline std::int32_t pixelOf(Ext v) {
 }
 
 /// Square root; a negative argument is an invalid operation, -0 gives -0.
-Ext sqrt(Ext v);
+inline Ext sqrt(Ext v) {
+    if (v.value() < 0.0L) [[unlikely]]
+        throw ArithmeticError(FailureKind::InvalidOperation);
+    return Ext::fromRaw(std::sqrt(v.value()));
+}
 /// Sine and cosine; arguments of magnitude 2^63 or more give exactly 0, smaller ones
 /// the program's own functions of plot/trig.h, the same bits on every machine.
 /// Inline, so that the argument goes to the kernel without another pass through memory.

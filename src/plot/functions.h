@@ -62,7 +62,7 @@ struct Polynomial7 {
     Ext operator()(Ext x) const { return polynomial::descendingSum(c, x); }
 };
 
-// The waves are inline, so that plotkurve's loop keeps its values in the
+// The waves and the root are inline, so that plotkurve's loop keeps its values in the
 // floating-point registers up to the kernels.
 struct Sine {  // A * sin(b * x)
     Ext a, b;
@@ -74,9 +74,13 @@ struct Cosine {  // A * cos(b * x)
     Ext operator()(Ext x) const { return a * cos(b * x); }
 };
 
+// At x = 0 the product is a zero, negative when a < 0, and its root is that zero.
 struct Root {  // sqrt(a * x) for x >= 0, else 0
     Ext a;
-    Ext operator()(Ext x) const;
+    Ext operator()(Ext x) const {
+        if (x >= Ext(0)) return sqrt(a * x);
+        return Ext(0);
+    }
 };
 
 struct SineCosine {  // A1 * sin(b1 * x) + A2 * cos(b2 * x)

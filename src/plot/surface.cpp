@@ -3,6 +3,8 @@
 
 #include "plot/segmentwalk.h"
 
+#include <algorithm>
+
 namespace plot {
 
 namespace {
@@ -20,12 +22,41 @@ bool narrow(Point p) {
     return within(p.x) && within(p.y);
 }
 
-segmentwalk::VisibleRun visibleRunOf(const Walk& w, bool narrowEnds) {
+bool onSurface(Point p) {
+    const auto within = [](std::int32_t v) { return 0 <= v && v <= segmentwalk::kLast; };
+    return within(p.x) && within(p.y);
+}
+
+// Between two ends on the surface every step is on it, and the walk starts at
+// its first step with no division: the common case of a curve inside the window.
+segmentwalk::VisibleRun visibleRunOf(const Walk& w, Point a, Point b) {
+    if (onSurface(a) && onSurface(b)) return {0, w.run, 0, w.run - 1};
+    const bool narrowEnds = narrow(a) && narrow(b);
     return narrowEnds ? segmentwalk::visibleRun<std::int64_t>(w)
                       : segmentwalk::visibleRun<segmentwalk::Wide>(w);
 }
 
+int clampToSurface(std::int64_t v) {
+    return static_cast<int>(std::clamp<std::int64_t>(v, 0, segmentwalk::kLast));
+}
+
 }  // namespace
+
+Area unite(const Area& a, const Area& b) noexcept {
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+            std::max(a.bottom, b.bottom)};
+}
+
+Area Surface::drawnArea() const noexcept {
+    if (!cleared_) return {0, 0, kSize, kSize};
+    return drawn_;
+}
+
+void Surface::extendDrawn(int left, int top, int right, int bottom) noexcept {
+    drawn_ = unite(drawn_, {left, top, right, bottom});
+}
 
 Surface::Surface(Colour background) : record_(background) {
     pixels_.fill(kOpaque | background);
@@ -42,6 +73,7 @@ void Surface::fill() noexcept {
         cleared_ = true;
     }
     recordedCount_ = 0;
+    drawn_ = {};
     record_.clear(kWhite);
     ++generation_;
 }
@@ -78,8 +110,11 @@ void Surface::rasterise(Point a, Point b) noexcept {
     const bool alongX = adx >= ady;
     const Walk w = alongX ? Walk{a.x, signOf(dx), a.y, signOf(dy), adx, ady}
                           : Walk{a.y, signOf(dy), a.x, signOf(dx), ady, adx};
-    const segmentwalk::VisibleRun run = visibleRunOf(w, narrow(a) && narrow(b));
+    const segmentwalk::VisibleRun run = visibleRunOf(w, a, b);
     if (run.count == 0) return;
+    // The visible pixels lie within the ends' rectangle.
+    extendDrawn(clampToSurface(std::min(a.x, b.x)), clampToSurface(std::min(a.y, b.y)),
+                clampToSurface(std::max(a.x, b.x)) + 1, clampToSurface(std::max(a.y, b.y)) + 1);
 
     const std::int64_t major = w.majorStart + w.majorSign * run.first;
     const std::int64_t minor = w.minorStart + w.minorSign * run.offset;
@@ -114,6 +149,7 @@ void Surface::setPixel(std::int32_t x, std::int32_t y, Colour c) noexcept {
     const std::size_t at = index(x, y);
     if (pixels_[at] != (kOpaque | c)) record_.point({x, y}, c);
     store(at, kOpaque | c);
+    extendDrawn(x, y, x + 1, y + 1);
     ++generation_;
 }
 
@@ -128,6 +164,7 @@ void Surface::lattice(const Lattice& lattice, Colour c) noexcept {
             const std::size_t at = index(column, row);
             changed = changed || pixels_[at] != stored;
             store(at, stored);
+            extendDrawn(column, row, column + 1, row + 1);
             storedAny = true;
         }
     }

@@ -14,6 +14,19 @@
 
 namespace plot {
 
+/// A rectangle of surface pixels, columns [left, right) and rows [top, bottom).
+struct Area {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    bool empty() const noexcept { return left >= right || top >= bottom; }
+    friend constexpr bool operator==(const Area&, const Area&) = default;
+};
+
+/// The smallest area holding both.
+Area unite(const Area& a, const Area& b) noexcept;
+
 class Surface {
 public:
     static constexpr int kSize = kSurfaceSide;
@@ -45,6 +58,10 @@ public:
     const std::uint32_t* rgb32() const noexcept { return pixels_.data(); }
     /// Bumped by every change, so a view knows when to repaint.
     std::uint64_t generation() const noexcept { return generation_; }
+    /// An area that holds every pixel that is not white (all of the surface
+    /// before the first fill). A pixel that changes is not white before or after
+    /// the change, so two shows differ only inside the union of their areas.
+    Area drawnArea() const noexcept;
     /// The shapes drawn since the last fill; a point or lattice that changed no
     /// pixel is not among them.
     const DrawingRecord& record() const noexcept { return record_; }
@@ -58,6 +75,7 @@ private:
     }
     void store(std::size_t at, std::uint32_t stored) noexcept;
     void rasterise(Point a, Point b) noexcept;
+    void extendDrawn(int left, int top, int right, int bottom) noexcept;
 
     std::array<std::uint32_t, kSize * kSize> pixels_;
     // Every pixel that is not white since the last full clear, each once;
@@ -65,6 +83,8 @@ private:
     std::array<std::uint32_t, kRecordedPixels> recorded_;
     std::size_t recordedCount_ = 0;
     bool cleared_ = false;  // every pixel not in recorded_ is white
+    // Meaningful while cleared_ holds: every pixel drawn since the last fill lies in it.
+    Area drawn_;
     Colour pen_ = kBlack;
     std::uint64_t generation_ = 0;
     DrawingRecord record_;

@@ -29,7 +29,7 @@ public:
     QImage image() const;
 
     /// If the surface has changed since it was last shown, shows it as soon as
-    /// the event loop is back: the paint box's rectangle alone is painted and
+    /// the event loop is back: the rectangle of it that changed alone is painted and
     /// put on the screen, before and apart from the other widgets' repaints.
     /// Any number of calls in one handler show the surface once.
     void refresh();
@@ -50,11 +50,24 @@ protected:
 private:
     void showChanged();
     bool paintNow();
+    /// The image to blit for the surface as it stands, and the area (in surface
+    /// pixels) where it differs from what was last shown.
+    const QImage& picture(qreal scale, plot::Area& changed);
+    void draw(QPainter& painter, const QPoint& at, const QRect& area, const QImage& image);
+    static bool blitInDevicePixels(QPaintDevice& device, const QPoint& at, const QRect& area,
+                                   const QImage& image);
+    void noteShown();
 
     const plot::Surface& surface_;
     // The surface's own memory seen as an image: nothing is copied to show it.
     const QImage shown_;
+    // On a screen of whole-number scale 2 or more, the surface enlarged by our own
+    // nearest-neighbour blocks, renewed where it changed and blitted unscaled.
+    QImage enlarged_;
+    std::uint64_t enlargedGeneration_ = 0;
+    plot::Area enlargedArea_;
     std::uint64_t shownGeneration_;
+    plot::Area shownArea_;
     std::uint64_t announcedGeneration_;
     bool showPending_ = false;
 };

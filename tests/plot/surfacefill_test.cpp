@@ -43,6 +43,24 @@ std::size_t notWhite(const Surface& surface) {
     return pixelsNot(surface, kWhite).size();
 }
 
+// A view repaints only the union of the drawn areas before and after a change,
+// so a pixel that is not white outside the area would stay stale on the screen.
+testing::AssertionResult drawnAreaHoldsEveryPixelNotWhite(const Surface& surface) {
+    const Area area = surface.drawnArea();
+    for (int y = 0; y < Surface::kSize; ++y) {
+        for (int x = 0; x < Surface::kSize; ++x) {
+            const bool inside =
+                area.left <= x && x < area.right && area.top <= y && y < area.bottom;
+            if (!inside && surface.pixel(x, y) != kWhite) {
+                return testing::AssertionFailure()
+                       << "pixel (" << x << ", " << y << ") is not white outside [" << area.left
+                       << ", " << area.right << ") x [" << area.top << ", " << area.bottom << ")";
+            }
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
 // The same drawing on the surface under test and on the reference, which is a
 // new surface at every fill: a new surface has nothing recorded, so its first
 // fill clears every pixel.
@@ -137,6 +155,8 @@ TEST(SurfaceFill, RandomDrawingAndFillsLeaveTheFullyClearedPicture) {
             }
             ASSERT_TRUE(samePicture(pair.tested(), pair.reference()))
                 << "sequence " << sequence << ", step " << step << " (" << what << ")";
+            ASSERT_TRUE(drawnAreaHoldsEveryPixelNotWhite(pair.tested()))
+                << "sequence " << sequence << ", step " << step << " (" << what << ")";
         }
     }
     EXPECT_GT(fills, 1000);
@@ -175,6 +195,68 @@ TEST(SurfaceFill, TheFirstFillClearsTheBackgroundAndWhatWasDrawnOnIt) {
     surface.fill();
     EXPECT_EQ(notWhite(surface), 0u);
     EXPECT_EQ(surface.pen(), kWhite);
+}
+
+}  // namespace
+}  // namespace plot
+
+namespace plot {
+namespace {
+
+// The drawn area is as small as the drawing allows, so that a view repaints
+// little after a small change; and a fill empties it.
+TEST(SurfaceFill, DrawnAreaIsTheRectangleOfWhatWasDrawn) {
+    Lattice corners;
+    corners.columns[3] = corners.columns[250] = true;
+    corners.rows[40] = corners.rows[41] = true;
+    struct Case {
+        const char* name;
+        void (*draw)(Surface&, const Lattice&);
+        Area expected;
+    };
+    const Case cases[] = {
+        {"nothing", [](Surface&, const Lattice&) {}, {}},
+        {"one pixel",
+         [](Surface& s, const Lattice&) { s.setPixel(7, 290, kBlue); },
+         {7, 290, 8, 291}},
+        {"a pixel outside", [](Surface& s, const Lattice&) { s.setPixel(-1, 5, kBlue); }, {}},
+        {"a segment",
+         [](Surface& s, const Lattice&) {
+             s.segment({20, 100}, {10, 30});
+         },
+         {10, 30, 21, 101}},
+        {"a segment beyond the edges",
+         [](Surface& s, const Lattice&) {
+             s.segment({-1000, 150}, {1000, 151});
+         },
+         {0, 150, 301, 152}},
+        {"a segment that misses",
+         [](Surface& s, const Lattice&) {
+             s.segment({-5, -5}, {-5, 400});
+         },
+         {}},
+        {"two segments",
+         [](Surface& s, const Lattice&) {
+             s.segment({1, 2}, {3, 4});
+             s.segment({200, 210}, {190, 220});
+         },
+         {1, 2, 201, 221}},
+        {"a lattice", [](Surface& s, const Lattice& l) { s.lattice(l, kBlue); }, {3, 40, 251, 42}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto surface = std::make_unique<Surface>(kBlue);
+        EXPECT_EQ(surface->drawnArea(), (Area{0, 0, Surface::kSize, Surface::kSize}))
+            << "before the first fill the background colour is drawn everywhere";
+        surface->fill();
+        surface->segment({0, 0}, {300, 300});
+        surface->fill();
+        c.draw(*surface, corners);
+        EXPECT_EQ(surface->drawnArea(), c.expected);
+        EXPECT_TRUE(drawnAreaHoldsEveryPixelNotWhite(*surface));
+        surface->fill();
+        EXPECT_TRUE(surface->drawnArea().empty());
+    }
 }
 
 }  // namespace

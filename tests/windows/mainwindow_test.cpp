@@ -126,7 +126,7 @@ protected:
                     {w->Lafunktion->text(), std::make_unique<plot::Surface>(w->surface())});
             });
         }
-        w->ksystem->installEventFilter(&paintCounter);
+        paintCounter = std::make_unique<windowtest::ShowCounter>(*w->ksystem);
         ASSERT_TRUE(windowtest::showActive(*w));
         ASSERT_TRUE(repaintedSince(0)) << "the surface was never shown";
     }
@@ -155,12 +155,12 @@ protected:
 
     // The paint box was asked to repaint and has done so since `before`.
     bool repaintedSince(int before) {
-        return QTest::qWaitFor([&] { return paintCounter.count > before; });
+        return QTest::qWaitFor([&] { return paintCounter->count > before; });
     }
 
     // "&Berechnen", and its drawing on screen, so that later repaints are told apart.
     void clickBerechnenAndWaitForThePaint() {
-        const int before = paintCounter.count;
+        const int before = paintCounter->count;
         clickBerechnen();
         ASSERT_TRUE(repaintedSince(before));
     }
@@ -171,13 +171,13 @@ protected:
 
     TMainProgram* w = nullptr;
     std::vector<Redraw> redraws;
-    EventCounter paintCounter{QEvent::Paint};
+    std::unique_ptr<windowtest::ShowCounter> paintCounter;
 };
 
 // --- Main polynomial -----------------------------------------------------------------------
 
 TEST_F(MainWindowTest, UpArrowOfSpx5AtStartShowsAndDrawsXToTheFifth) {
-    const int paintsBefore = paintCounter.count;
+    const int paintsBefore = paintCounter->count;
     QTest::mouseClick(w->spx5->upButton(), Qt::LeftButton);
 
     EXPECT_EQ(w->Lafunktion->text(), utf8("1*x^5 + 0*x^4 + 0*x^3 + 0*x^2 + 0*x + 0*a"));
@@ -193,6 +193,8 @@ TEST_F(MainWindowTest, UpArrowOfSpx5AtStartShowsAndDrawsXToTheFifth) {
     const QImage shown = w->ksystem->grab().toImage();
     for (const auto& [x, y] : {std::pair{165, 135}, std::pair{135, 165}, std::pair{10, 10}}) {
         EXPECT_EQ(shown.pixel(x, y) & 0xFFFFFFu, w->surface().pixel(x, y)) << x << "," << y;
+        EXPECT_EQ(windowtest::shownPixel(*w->ksystem, x, y) & 0xFFFFFFu, w->surface().pixel(x, y))
+            << x << "," << y << " on the screen";
     }
 }
 
@@ -452,7 +454,7 @@ TEST_F(MainWindowTest, Button2IsDisabledUntilTheFirstDrawingCommand) {
 
 TEST_F(MainWindowTest, GridOfTwentyDivisionsMarksEveryWholeNumber) {
     clickBerechnenAndWaitForThePaint();
-    const int paintsBefore = paintCounter.count;
+    const int paintsBefore = paintCounter->count;
     QTest::mouseClick(w->Button2, Qt::LeftButton);
     EXPECT_EQ(bluePixels(w->surface()), gridEvery(15));
     EXPECT_TRUE(repaintedSince(paintsBefore));
@@ -471,7 +473,7 @@ TEST_F(MainWindowTest, GridOfZeroDivisionsReportsTheDivisionWithTheFirstPointSho
     PlotState.hilfspunkte = 0;
     QStringList reports;
     bool shownDuringReport = false;
-    const int paintsBefore = paintCounter.count;
+    const int paintsBefore = paintCounter->count;
     windowtest::ModalWatch watch([&](QWidget& modal) {
         auto* box = qobject_cast<QMessageBox*>(&modal);
         ASSERT_NE(box, nullptr);

@@ -136,21 +136,60 @@ TEST_F(PaintBoxTest, ImageIsTheShownPictureAndKeepsIt) {
 }
 
 TEST_F(PaintBoxTest, RepaintsOnlyAfterTheSurfaceChanged) {
+    windowtest::ShowCounter shows(box);
     box.refresh();
     settle();
-    EXPECT_EQ(counter.count, 0) << "repainted an unchanged surface";
+    EXPECT_EQ(shows.count, 0) << "repainted an unchanged surface";
 
     surface.setPixel(10, 10, plot::kBlack);
     surface.setPixel(11, 10, plot::kBlack);
     box.refresh();
     box.refresh();
-    EXPECT_TRUE(QTest::qWaitFor([this] { return counter.count > 0; }));
+    EXPECT_EQ(windowtest::shownPixel(box, 11, 10), 0xFF000000u | kFace)
+        << "shown inside the handler";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shows.count > 0; }));
     settle();
-    EXPECT_EQ(counter.count, 1);
+    EXPECT_EQ(shows.count, 1);
+    EXPECT_EQ(windowtest::shownPixel(box, 11, 10), 0xFF000000u);
 
     box.refresh();
     settle();
-    EXPECT_EQ(counter.count, 1) << "repainted again without a change";
+    EXPECT_EQ(shows.count, 1) << "repainted again without a change";
+}
+
+// What reaches the screen after a change, not only what a fresh paint of the
+// whole box gives: the blit of the changed rectangle leaves no stale pixel,
+// also where the drawing before was larger than the one after.
+TEST_F(PaintBoxTest, TheScreenHoldsTheSurfaceAfterEveryChange) {
+    struct Step {
+        const char* what;
+        void (*draw)(plot::Surface&);
+    };
+    const Step steps[] = {
+        {"the first fill", [](plot::Surface& s) { s.fill(); }},
+        {"a long segment",
+         [](plot::Surface& s) {
+             s.segment({0, 0}, {300, 250});
+         }},
+        {"a fill and one pixel",
+         [](plot::Surface& s) {
+             s.fill();
+             s.setPixel(150, 150, plot::kBlue);
+         }},
+        {"a corner", [](plot::Surface& s) { s.setPixel(300, 300, 0x123456); }},
+        {"a fill", [](plot::Surface& s) { s.fill(); }},
+    };
+    for (const Step& step : steps) {
+        step.draw(surface);
+        box.refresh();
+        settle();
+        int differing = 0;
+        for (int y = 0; y < 301; ++y) {
+            for (int x = 0; x < 301; ++x)
+                differing += (windowtest::shownPixel(box, x, y) & 0xFFFFFFu) != surface.pixel(x, y);
+        }
+        EXPECT_EQ(differing, 0) << step.what;
+    }
 }
 
 TEST_F(PaintBoxTest, ReportsPointerMovesInSurfacePixels) {
@@ -202,6 +241,13 @@ TEST(PaintBoxInWindow, ShowsTheSurfaceBeforeAndApartFromOtherPendingRepaints) {
     PaintOrder order(window, painted);
     box.installEventFilter(&order);
     label.installEventFilter(&order);
+    // The box's own blit comes with no paint event; it says changed() once its
+    // pixels are on the screen.
+    QObject::connect(&box, &toolkit::PaintBox::changed, &window, [&] {
+        painted.push_back(windowtest::shownPixel(box, 1, 0) == 0xFF000000u
+                              ? QStringLiteral("box")
+                              : QStringLiteral("box unseen"));
+    });
     label.setText(QStringLiteral("after"));
     surface.setPixel(0, 0, plot::kBlack);
     box.refresh();

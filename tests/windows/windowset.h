@@ -11,8 +11,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBackingStore>
 #include <QEvent>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -32,12 +34,33 @@
 #include "WindowSet.h"
 #include "eventcounter.h"
 #include "plot/messages.h"
+#include "toolkit/paintbox.h"
 #include "toolkit/spinedit.h"
 #include "toolkit/text.h"
 
 namespace windowtest {
 
 using testsupport::EventCounter;
+
+/// Counts the times a paint box put its picture on the screen: by a paint event
+/// from the window's repaint, or by its own blit into the window's backing store,
+/// after which it says changed().
+class ShowCounter : public EventCounter {
+public:
+    explicit ShowCounter(toolkit::PaintBox& box) : EventCounter(QEvent::Paint) {
+        box.installEventFilter(this);
+        QObject::connect(&box, &toolkit::PaintBox::changed, this, [this] { ++count; });
+    }
+};
+
+/// Pixel (x, y) of a paint box as the window's backing store holds it now (the
+/// picture on the screen), where the store is an image, as on offscreen and xcb.
+inline QRgb shownPixel(const QWidget& box, int x, int y) {
+    const auto* store = dynamic_cast<const QImage*>(box.window()->backingStore()->paintDevice());
+    if (store == nullptr) return 0;
+    const QPoint at = box.mapTo(box.window(), QPoint(x, y)) * store->devicePixelRatio();
+    return store->pixel(at);
+}
 
 inline QString utf8(std::string_view text) {
     return toolkit::fromUtf8(text);
