@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <variant>
 #include <vector>
@@ -98,6 +99,13 @@ QString refusalText(plot::StepRefusal refusal, const plot::DrawnCurve& curve,
             return text(texts::kStepUnreadable);
         case plot::StepRefusal::NotPositive:
             return text(texts::kStepNotPositive);
+        case plot::StepRefusal::BeyondRange:
+            return text(texts::kStepBeyondRange)
+                .arg(text(plot::writeFloat(std::numeric_limits<long double>::max(), separator)));
+        case plot::StepRefusal::BelowRange:
+            return text(texts::kStepBelowRange)
+                .arg(text(
+                    plot::writeFloat(std::numeric_limits<long double>::denorm_min(), separator)));
         case plot::StepRefusal::TooManyRows:
             break;
     }

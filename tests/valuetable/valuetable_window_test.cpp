@@ -213,6 +213,16 @@ TEST_F(ValueTableTest, ARefusedStepSaysWhyAndShowsNoRows) {
          QString::fromUtf8("Bei dieser Schrittweite hätte die Tabelle mehr als 10001 Zeilen. "
                            "Bitte eine Schrittweite von mindestens ") +
              local("0.002") + QString::fromUtf8(" wählen.")},
+        {QStringLiteral("1E99999"),
+         QString::fromUtf8("Die Schrittweite ist größer als die größte Zahl, mit der Kurvato "
+                           "rechnet (etwa ") +
+             local("1.18973149535723E4932") +
+             QString::fromUtf8("). Bitte eine kleinere Zahl eingeben.")},
+        {QStringLiteral("1E-99999"),
+         QString::fromUtf8("Die Schrittweite ist kleiner als die kleinste Zahl, mit der Kurvato "
+                           "rechnet (etwa ") +
+             local("3.64519953188247E-4951") +
+             QString::fromUtf8("). Bitte eine größere Zahl eingeben.")},
     };
     for (const Case& c : cases) {
         step().setText(c.text);
