@@ -81,7 +81,7 @@ TEST_F(ExportTest, ContextMenuOffersEveryCommandWithItsKey) {
         {"Grafik &drucken …", "Ctrl+P"},
         {"", ""},
         {"Grafik &erkunden", "Ctrl+Shift+E"},
-        {"Ton als &WAV speichern …", ""},
+        {"&Ton als WAV speichern …", ""},
         {"", ""},
         {"&Wertetabelle …", "Ctrl+T"},
     };
@@ -98,6 +98,16 @@ TEST_F(ExportTest, ContextMenuOffersEveryCommandWithItsKey) {
         EXPECT_EQ(actions[i]->isSeparator(), *entry.text == '\0');
         EXPECT_EQ(actions[i]->text(), QString::fromUtf8(entry.text));
         EXPECT_EQ(actions[i]->shortcut(), QKeySequence(QString::fromUtf8(entry.key)));
+    }
+    // Each command has a letter of its own: a letter two commands share only highlights.
+    QList<QKeySequence> letters;
+    for (const QAction* action : actions) {
+        if (action->isSeparator()) continue;
+        SCOPED_TRACE(action->text().toStdString());
+        const QKeySequence letter = QKeySequence::mnemonic(action->text());
+        EXPECT_FALSE(letter.isEmpty());
+        EXPECT_FALSE(letters.contains(letter));
+        letters.append(letter);
     }
     EXPECT_EQ(menu->font(), w->font());
     menu->close();

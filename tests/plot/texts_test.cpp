@@ -193,7 +193,7 @@ constexpr PinnedText kPinnedTexts[] = {
     PIN(exporttexts, kCauseNotRegular, R"(Grund: Das ist keine gewöhnliche Datei.)"),
 
     PIN(exploring, kExplore, R"(Grafik &erkunden)"),
-    PIN(exploring, kSaveSound, R"(Ton als &WAV speichern …)"),
+    PIN(exploring, kSaveSound, R"(&Ton als WAV speichern …)"),
     PIN(exploring, kKeyHint, R"(Strg+Umschalt+E: Grafik erkunden)"),
     PIN(exploring, kListName, R"(Grafik)"),
     PIN(exploring, kNoCurve, R"(Keine Kurve zu erkunden: Es ist noch keine Kurve gezeichnet.)"),
