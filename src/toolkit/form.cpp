@@ -33,6 +33,35 @@ bool hasFrame(const QWidget& window) {
     return window.frameGeometry().size() != window.geometry().size();
 }
 
+QRect besideOwner(const QRect& area, const QRect& owner, QSize outer, int narrowest) {
+    const int rightRoom = area.right() - owner.right();
+    const int leftRoom = owner.left() - area.left();
+    const bool right = rightRoom >= leftRoom;
+    const int room = right ? rightRoom : leftRoom;
+    const int width = std::min({outer.width(), std::max(room, narrowest), area.width()});
+    const int height = std::min(outer.height(), area.height());
+    const int left = std::clamp(right ? owner.right() + 1 : owner.left() - width, area.left(),
+                                area.right() + 1 - width);
+    const int top = std::clamp(owner.top(), area.top(), area.bottom() + 1 - height);
+    return {left, top, width, height};
+}
+
+void FirstPlacement::settingVisible(QWidget& window, bool visible) {
+    if (visible && !placed_) {
+        placed_ = true;
+        awaitingFrame_ = true;
+        place_(window);
+    }
+    if (!visible) awaitingFrame_ = false;
+}
+
+void FirstPlacement::sawEvent(QWidget& window, const QEvent& event) {
+    if (awaitingFrame_ && event.type() == QEvent::Move && hasFrame(window)) {
+        awaitingFrame_ = false;
+        place_(window);
+    }
+}
+
 void restoreWhenMinimised(QWidget& dialog) {
     // Queued: the window system finishes its change of state before the dialog undoes it.
     QMetaObject::invokeMethod(

@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QPointer>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QWidget>
@@ -37,6 +38,30 @@ void centreOnScreen(QWidget& window);
 /// True once the window system has put its frame around the window: before that,
 /// the outer size is the client size.
 bool hasFrame(const QWidget& window);
+
+/// The outer rectangle of a window of outer size `outer` beside `owner` (its outer
+/// rectangle) on the screen's `area`: level with the owner's top, on the side with more
+/// room, narrowed to that room but never below `narrowest`; where even that does not fit,
+/// over the owner's edge on that side, and never off the area.
+QRect besideOwner(const QRect& area, const QRect& owner, QSize outer, int narrowest);
+
+/// Places a window the first time it is shown and keeps its place after. A window
+/// manager adds its frame only after the window is mapped, so the first placing uses
+/// the client size; when the frame has come, the window is placed once more by its
+/// outer size. Called from the window's setVisible (before the base's) and event.
+class FirstPlacement {
+public:
+    using Place = void (*)(QWidget& window);
+    explicit FirstPlacement(Place place) : place_(place) {}
+
+    void settingVisible(QWidget& window, bool visible);
+    void sawEvent(QWidget& window, const QEvent& event);
+
+private:
+    Place place_;
+    bool placed_ = false;
+    bool awaitingFrame_ = false;
+};
 
 /// A dialog has no minimise button, yet some window managers (openbox) offer one on
 /// every dialog and keep it whatever the window asks for. A dialog minimised that way
@@ -78,28 +103,18 @@ public:
     /// time it is shown, since the owner's native window may come later than this one's.
     void setOwner(QWidget& owner) { owner_ = &owner; }
 
-    // A window manager adds its frame only after the window is mapped, so the first
-    // centring uses the client size; when the frame has come, the window is centred
-    // once more by its outer size. Later showings keep the place.
+    // Centred the first time it is shown (FirstPlacement); later showings keep the place.
     void setVisible(bool visible) override {
-        if (visible && !placed_) {
-            placed_ = true;
-            awaitingFrame_ = true;
-            centreOnScreen(*this);
-        }
+        placement_.settingVisible(*this, visible);
         // After the centring: a window moved before its native window exists is placed
         // by its frame, as the centring by the outer size needs.
         if (visible && owner_) belongToOwner(*this, *owner_);
-        if (!visible) awaitingFrame_ = false;
         Base::setVisible(visible);
     }
 
 protected:
     bool event(QEvent* event) override {
-        if (awaitingFrame_ && event->type() == QEvent::Move && hasFrame(*this)) {
-            awaitingFrame_ = false;
-            centreOnScreen(*this);
-        }
+        placement_.sawEvent(*this, *event);
         if (event->type() == QEvent::WindowStateChange) refuseLargerStates(*this);
         if constexpr (std::is_base_of_v<QDialog, Base>) {
             if (event->type() == QEvent::WindowStateChange && this->isMinimized()) {
@@ -133,8 +148,7 @@ protected:
 private:
     QSize clientSize_;
     QPointer<QWidget> owner_;
-    bool placed_ = false;
-    bool awaitingFrame_ = false;
+    FirstPlacement placement_{centreOnScreen};
 };
 
 using DialogForm = Form<QDialog>;

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -137,7 +138,9 @@ ValueTableWindow::ValueTableWindow(QWidget& owner, toolkit::PaintBox& drawing,
       copyButton_(new QPushButton(text(texts::kCopy), this)),
       saveButton_(new QPushButton(text(texts::kSaveCsv), this)),
       fileChoice_(askWhereToSave),
-      folder_(firstFolder()) {
+      folder_(firstFolder()),
+      placement_(
+          [](QWidget& window) { static_cast<ValueTableWindow&>(window).placeBesideOwner(); }) {
     setObjectName(QStringLiteral("Wertetabelle"));
     setWindowTitle(text(texts::kTitle));
     setFont(toolkit::programFont());
@@ -198,6 +201,27 @@ ValueTableWindow::ValueTableWindow(QWidget& owner, toolkit::PaintBox& drawing,
             },
             Qt::QueuedConnection);
     });
+}
+
+void ValueTableWindow::setVisible(bool visible) {
+    placement_.settingVisible(*this, visible);
+    QWidget::setVisible(visible);
+}
+
+bool ValueTableWindow::event(QEvent* event) {
+    placement_.sawEvent(*this, *event);
+    return QWidget::event(event);
+}
+
+void ValueTableWindow::placeBesideOwner() {
+    const QScreen* screen = owner_.screen() ? owner_.screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr) return;
+    const QSize frame = frameGeometry().size() - size();
+    const QRect outer =
+        toolkit::besideOwner(screen->availableGeometry(), owner_.frameGeometry(),
+                             frameGeometry().size(), minimumSizeHint().width() + frame.width());
+    resize(outer.size() - frame);
+    move(outer.topLeft());
 }
 
 void ValueTableWindow::open() {

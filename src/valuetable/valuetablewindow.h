@@ -7,10 +7,12 @@
 
 #include <QString>
 #include <QWidget>
+
 #include <functional>
 #include <optional>
 #include <string>
 #include <utility>
+#include "toolkit/form.h"
 
 class QLabel;
 class QLineEdit;
@@ -28,6 +30,8 @@ struct DrawnCurve;
 namespace toolkit {
 class PaintBox;
 }
+
+class QEvent;
 
 namespace valuetable {
 
@@ -57,10 +61,16 @@ public:
     /// Replaces Qt's file dialog, where a test names the file itself.
     void setFileChoice(FileChoice choice) { fileChoice_ = std::move(choice); }
 
+    /// Placed beside its owner the first time it is shown (toolkit::besideOwner), so that
+    /// it hides neither the drawing nor the bounds; the same on every window manager.
+    void setVisible(bool visible) override;
+
 protected:
     void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
+    void placeBesideOwner();
     void refresh();
     void describe(const QString& text);
     /// Why there is no table: no rows, nothing to copy or save.
@@ -78,6 +88,7 @@ private:
     FileChoice fileChoice_;
     QString folder_;
     bool refreshPending_ = false;
+    toolkit::FirstPlacement placement_;
 };
 
 /// Adds the command "Wertetabelle" with Ctrl+T to the drawing's menu; the
