@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMetaObject>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
@@ -62,14 +63,28 @@ void FirstPlacement::sawEvent(QWidget& window, const QEvent& event) {
     }
 }
 
-void restoreWhenMinimised(QWidget& dialog) {
-    // Queued: the window system finishes its change of state before the dialog undoes it.
+void restoreWhenMinimised(QWidget& dialog, const QWidget* owner) {
+    // Queued: the window system finishes its change of state (of the owner's as well,
+    // where the dialog went with it) before the dialog undoes it.
     QMetaObject::invokeMethod(
         &dialog,
-        [&dialog] {
+        [&dialog, owner = QPointer<const QWidget>(owner)] {
+            if (owner && owner->isMinimized()) return;
             if (dialog.isVisible() && dialog.isMinimized()) dialog.showNormal();
         },
         Qt::QueuedConnection);
+}
+
+void modalWindowsFollow(const QWidget& mainWindow) {
+    const bool minimised = mainWindow.isMinimized();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window == &mainWindow || !window->isVisible() || !window->isModal()) continue;
+        if (minimised && !window->isMinimized()) {
+            window->showMinimized();
+        } else if (!minimised && window->isMinimized()) {
+            window->showNormal();
+        }
+    }
 }
 
 void belongToOwner(QWidget& window, const QWidget& owner) {

@@ -65,8 +65,15 @@ private:
 
 /// A dialog has no minimise button, yet some window managers (openbox) offer one on
 /// every dialog and keep it whatever the window asks for. A dialog minimised that way
-/// is shown again at once, unless it has been closed meanwhile.
-void restoreWhenMinimised(QWidget& dialog);
+/// is shown again at once, unless it has been closed meanwhile or its owner is
+/// minimised as well (the program as a whole is, see modalWindowsFollow).
+void restoreWhenMinimised(QWidget& dialog, const QWidget* owner);
+
+/// A modal window open over the main window goes with it: minimised when the main
+/// window is, shown again when it comes back. Some window managers (openbox) do so by
+/// themselves for a window transient for its owner; others (xfwm4, fluxbox) would leave
+/// the modal window alone on the screen, holding a program whose main window is gone.
+void modalWindowsFollow(const QWidget& mainWindow);
 
 /// Makes `owner`'s window the transient parent of `window`'s, once the owner has one: the
 /// window system then keeps the window above its owner (on X11 through WM_TRANSIENT_FOR,
@@ -118,8 +125,10 @@ protected:
         if (event->type() == QEvent::WindowStateChange) refuseLargerStates(*this);
         if constexpr (std::is_base_of_v<QDialog, Base>) {
             if (event->type() == QEvent::WindowStateChange && this->isMinimized()) {
-                restoreWhenMinimised(*this);
+                restoreWhenMinimised(*this, owner_);
             }
+        } else {
+            if (event->type() == QEvent::WindowStateChange) modalWindowsFollow(*this);
         }
         return Base::event(event);
     }
