@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMetaObject>
-#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
@@ -64,12 +63,14 @@ void FirstPlacement::sawEvent(QWidget& window, const QEvent& event) {
 }
 
 void restoreWhenMinimised(QWidget& dialog, const QWidget* owner) {
-    // Queued: the window system finishes its change of state (of the owner's as well,
-    // where the dialog went with it) before the dialog undoes it.
+    // The owner minimised first: the dialog went with it. (A window manager that
+    // minimises a transient's owner with it, as openbox does, reports the window the
+    // user minimised first.)
+    if (owner != nullptr && owner->isMinimized()) return;
+    // Queued: the window system finishes its change of state before the dialog undoes it.
     QMetaObject::invokeMethod(
         &dialog,
-        [&dialog, owner = QPointer<const QWidget>(owner)] {
-            if (owner && owner->isMinimized()) return;
+        [&dialog] {
             if (dialog.isVisible() && dialog.isMinimized()) dialog.showNormal();
         },
         Qt::QueuedConnection);
