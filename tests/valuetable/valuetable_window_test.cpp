@@ -234,6 +234,20 @@ TEST_F(ValueTableTest, ARefusedStepSaysWhyAndShowsNoRows) {
     EXPECT_EQ(rows(), 10001);
 }
 
+// With a refused step the buttons are disabled: their letters, pressed with Alt in the
+// step field, press nothing and type nothing.
+TEST_F(ValueTableTest, TheLettersOfDisabledButtonsTypeNothingIntoTheStep) {
+    ASSERT_NO_FATAL_FAILURE(openTable());
+    step().setText(QStringLiteral("0"));
+    ASSERT_FALSE(table->findChild<QPushButton*>(QStringLiteral("Kopieren"))->isEnabled());
+    ASSERT_FALSE(table->findChild<QPushButton*>(QStringLiteral("CsvSpeichern"))->isEnabled());
+    step().setFocus();
+    step().end(false);
+    QTest::keyClick(&step(), Qt::Key_C, Qt::AltModifier);
+    QTest::keyClick(&step(), Qt::Key_K, Qt::AltModifier);
+    EXPECT_EQ(step().text(), QStringLiteral("0"));
+}
+
 TEST_F(ValueTableTest, CopyGivesTheSelectionOrTheWholeTableAsTabSeparatedText) {
     drawParabolaOnTwo();
     ASSERT_NO_FATAL_FAILURE(openTable());
