@@ -63,9 +63,9 @@ void FirstPlacement::sawEvent(QWidget& window, const QEvent& event) {
 }
 
 void restoreWhenMinimised(QWidget& dialog, const QWidget* owner) {
-    // The owner minimised first: the dialog went with it. (A window manager that
-    // minimises a transient's owner with it, as openbox does, reports the window the
-    // user minimised first.)
+    // With its owner minimised the program is, whichever of the two the user minimised
+    // (openbox minimises a transient's owner with it): the dialog comes back with the
+    // owner (modalWindowsFollow).
     if (owner != nullptr && owner->isMinimized()) return;
     // Queued: the window system finishes its change of state before the dialog undoes it.
     QMetaObject::invokeMethod(

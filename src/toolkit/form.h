@@ -3,7 +3,7 @@
 // a place in the centre of the screen the first time it is shown (kept after),
 // the window it belongs to, no maximised state, Enter on a focused button
 // pressing it, and, for a dialog, an Escape that closes nothing and no lasting
-// minimised state.
+// minimised state of its own (a modal one is minimised and shown with the main window).
 #pragma once
 
 #include <QDialog>
