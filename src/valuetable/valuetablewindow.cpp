@@ -128,6 +128,8 @@ public:
 ValueTableWindow::ValueTableWindow(QWidget& owner, toolkit::PaintBox& drawing,
                                    ShownCurve shownCurve)
     : QWidget(nullptr, Qt::Dialog),
+      placement_(
+          [](QWidget& window) { static_cast<ValueTableWindow&>(window).placeBesideOwner(); }),
       owner_(owner),
       shownCurve_(std::move(shownCurve)),
       separator_(toolkit::decimalSeparator()),
@@ -138,9 +140,7 @@ ValueTableWindow::ValueTableWindow(QWidget& owner, toolkit::PaintBox& drawing,
       copyButton_(new QPushButton(text(texts::kCopy), this)),
       saveButton_(new QPushButton(text(texts::kSaveCsv), this)),
       fileChoice_(askWhereToSave),
-      folder_(firstFolder()),
-      placement_(
-          [](QWidget& window) { static_cast<ValueTableWindow&>(window).placeBesideOwner(); }) {
+      folder_(firstFolder()) {
     setObjectName(QStringLiteral("Wertetabelle"));
     setWindowTitle(text(texts::kTitle));
     setFont(toolkit::programFont());

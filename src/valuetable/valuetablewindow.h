@@ -76,6 +76,8 @@ private:
     /// Why there is no table: no rows, nothing to copy or save.
     void say(const QString& text);
 
+    // First of all: the widgets made below send their events to the window at once.
+    toolkit::FirstPlacement placement_;
     QWidget& owner_;
     ShownCurve shownCurve_;
     std::string separator_;
@@ -88,7 +90,6 @@ private:
     FileChoice fileChoice_;
     QString folder_;
     bool refreshPending_ = false;
-    toolkit::FirstPlacement placement_;
 };
 
 /// Adds the command "Wertetabelle" with Ctrl+T to the drawing's menu; the
