@@ -86,6 +86,11 @@ void belongToOwner(QWidget& window, const QWidget& owner);
 /// offers maximising everywhere), it is taken back at once.
 void refuseLargerStates(QWidget& window);
 
+/// On Wayland, a maximised or full-screen state asked for through the window's handle
+/// (as Qt's own title bar asks) is refused before the compositor's answer is applied;
+/// once the window has its handle.
+void refuseRequestedLargerStates(QWidget& window);
+
 /// Enter (Return or keypad Enter) on a focused push button of the window that is not
 /// its default presses it; a button that is a default, or an edit, keeps Qt's rule.
 /// True when it pressed one.
@@ -117,6 +122,10 @@ public:
         // by its frame, as the centring by the outer size needs.
         if (visible && owner_) belongToOwner(*this, *owner_);
         Base::setVisible(visible);
+        if (visible && !watchingRequestedStates_) {
+            watchingRequestedStates_ = true;
+            refuseRequestedLargerStates(*this);
+        }
     }
 
 protected:
@@ -158,6 +167,7 @@ private:
     QSize clientSize_;
     QPointer<QWidget> owner_;
     FirstPlacement placement_{centreOnScreen};
+    bool watchingRequestedStates_ = false;
 };
 
 using DialogForm = Form<QDialog>;
