@@ -85,8 +85,8 @@ QMenu* submenu(QMenuBar* bar, const char* name, const char* caption) {
     return menu;
 }
 
-// Application-wide, so that the keys act from the modeless dialogs as well;
-// Qt holds them back by itself while a modal window is open.
+// Application-wide, so that the keys act from the modeless dialogs as well; while a
+// modal window is open, Qt and the application object hold them back.
 QAction* menuItem(QMenu* menu, const char* name, const char* caption, const QKeySequence& key) {
     QAction* item = menu->addAction(QString::fromUtf8(caption));
     item->setObjectName(QString::fromLatin1(name));

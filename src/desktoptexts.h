@@ -39,11 +39,33 @@ inline constexpr const char* kNoConnection =
     "Keine Verbindung zur grafischen Sitzung%1. Läuft sie, und darf Kurvato sie benutzen?";
 /// Filled into kNoConnection: the display's name.
 inline constexpr const char* kDisplayName = " (Anzeige „%1“)";
+/// Qt has no platform by the name asked for: %1 the name, %2 the platforms it has.
+inline constexpr const char* kUnknownPlatform =
+    "QT_QPA_PLATFORM nennt die Qt-Plattform „%1“, die es hier nicht gibt; vorhanden sind: %2.";
+/// A Wayland session without Qt's Wayland platform; %1 is kDisplayName or empty.
+inline constexpr const char* kNoWaylandPlatform =
+    "Für die Wayland-Sitzung%1 fehlt Qts Wayland-Plattform; sie kommt mit dem Paket "
+    "qt6-wayland.";
 inline constexpr const char* kConnectionLost =
     "Die Verbindung zur grafischen Sitzung ist abgebrochen.";
 inline constexpr const char* kNoScreen =
     "Die grafische Sitzung hat keinen Bildschirm für Kurvatos Fenster.";
 inline constexpr const char* kShallowScreen =
     "Der Bildschirm zeigt nur %1 Bit Farbtiefe; Kurvato braucht mindestens %2 Bit.";
+
+/// The folder for run-time files that XDG_RUNTIME_DIR names (or Qt's stand-in for it).
+inline constexpr const char* kRuntimeFolderUnset =
+    "XDG_RUNTIME_DIR ist nicht gesetzt; Laufzeitdateien kommen nach „%1“.";
+inline constexpr const char* kRuntimeFolderRights =
+    "Der Ordner für Laufzeitdateien „%1“ (XDG_RUNTIME_DIR) hat die Rechte %2 statt %3; "
+    "Kurvato legt dort nichts ab.";
+inline constexpr const char* kRuntimeFolderOwner =
+    "Der Ordner für Laufzeitdateien „%1“ (XDG_RUNTIME_DIR) gehört nicht dem Benutzer, der "
+    "Kurvato startet (Nummer %2); Kurvato legt dort nichts ab.";
+inline constexpr const char* kRuntimeFolderNoFolder =
+    "„%1“ (XDG_RUNTIME_DIR) ist kein Ordner; Kurvato legt dort keine Laufzeitdateien ab.";
+inline constexpr const char* kRuntimeFolderNotMade =
+    "Der Ordner für Laufzeitdateien „%1“ (XDG_RUNTIME_DIR) lässt sich nicht anlegen; "
+    "Kurvato legt keine Laufzeitdateien ab.";
 
 }  // namespace desktoptexts

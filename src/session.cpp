@@ -3,11 +3,13 @@
 
 #include <QGuiApplication>
 #include <QLatin1String>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QString>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -36,17 +38,81 @@ struct HeldMessage {
 std::vector<HeldMessage> heldMessages;
 QtMessageHandler previousHandler = nullptr;
 
+QString displayNamed(const char* variable) {
+    const QString display = qEnvironmentVariable(variable);
+    return display.isEmpty() ? QString() : text(desktoptexts::kDisplayName).arg(display);
+}
+
+// Why Qt could not start a platform. Qt names a platform it does not have in a warning
+// of its own before the end ("Could not find the Qt platform plugin …"), and the ones
+// it has in its last words.
+QString whyNoPlatform(const QString& lastWords) {
+    static const QRegularExpression notFound(
+        QStringLiteral(R"re(^Could not find the Qt platform plugin "([^"]*)")re"));
+    static const QRegularExpression available(
+        QStringLiteral(R"(Available platform plugins are: ([^\n]*)\.)"));
+    for (const HeldMessage& held : heldMessages) {
+        const QRegularExpressionMatch missing = notFound.match(held.text);
+        if (!missing.hasMatch()) continue;
+        const QString name = missing.captured(1);
+        if (name.startsWith(QLatin1String("wayland"))) {
+            return text(desktoptexts::kNoWaylandPlatform).arg(displayNamed("WAYLAND_DISPLAY"));
+        }
+        return text(desktoptexts::kUnknownPlatform)
+            .arg(name, available.match(lastWords).captured(1));
+    }
+    const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    return text(desktoptexts::kNoConnection)
+        .arg(displayNamed(wayland ? "WAYLAND_DISPLAY" : "DISPLAY"));
+}
+
 void holdOrFail(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (type == QtFatalMsg) {
-        const QString display = qEnvironmentVariable("WAYLAND_DISPLAY").isEmpty()
-                                    ? qEnvironmentVariable("DISPLAY")
-                                    : qEnvironmentVariable("WAYLAND_DISPLAY");
-        const QString where =
-            display.isEmpty() ? QString() : text(desktoptexts::kDisplayName).arg(display);
-        say(text(desktoptexts::kNoConnection).arg(where));
+        say(whyNoPlatform(message));
         std::_Exit(1);
     }
     heldMessages.push_back({type, QString::fromUtf8(context.category), message});
+}
+
+// Qt checks the folder for run-time files when something first asks for it and warns
+// in English when XDG_RUNTIME_DIR is unset or names a folder it will not use: the same
+// in German. Nothing for any other message.
+std::optional<QString> runtimeFolderLine(const QString& message) {
+    struct Warning {
+        QRegularExpression english;
+        const char* german;
+    };
+    static const Warning warnings[] = {
+        {QRegularExpression(
+             QStringLiteral(R"(^QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to '(.*)'$)")),
+         desktoptexts::kRuntimeFolderUnset},
+        {QRegularExpression(QStringLiteral(
+             R"(^QStandardPaths: wrong permissions on runtime directory (.*), (\d+) instead of (\d+)$)")),
+         desktoptexts::kRuntimeFolderRights},
+        {QRegularExpression(QStringLiteral(
+             R"(^QStandardPaths: runtime directory '(.*)' is not owned by UID (\d+), but )")),
+         desktoptexts::kRuntimeFolderOwner},
+        {QRegularExpression(
+             QStringLiteral(R"(^QStandardPaths: runtime directory '(.*)' is not a directory, )")),
+         desktoptexts::kRuntimeFolderNoFolder},
+        {QRegularExpression(
+             QStringLiteral(R"(^QStandardPaths: error creating runtime directory '(.*)' \()")),
+         desktoptexts::kRuntimeFolderNotMade},
+    };
+    for (const Warning& warning : warnings) {
+        const QRegularExpressionMatch found = warning.english.match(message);
+        if (!found.hasMatch()) continue;
+        const QString german = text(warning.german);
+        switch (warning.english.captureCount()) {
+            case 1:
+                return german.arg(found.captured(1));
+            case 2:
+                return german.arg(found.captured(1), found.captured(2));
+            default:
+                return german.arg(found.captured(1), found.captured(2), found.captured(3));
+        }
+    }
+    return std::nullopt;
 }
 
 QtMessageHandler handlerBeforeWatch = nullptr;
@@ -62,11 +128,14 @@ bool saysConnectionBroke(const QString& message) {
 void sayWhenBroken(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (saysConnectionBroke(message)) {
         // Wayland's event thread and the main thread may both find the connection
-        // gone at once: the user hears of it once.
-        static std::atomic_flag said;
-        if (!said.test_and_set()) say(text(desktoptexts::kConnectionLost));
+        // gone at once: the user hears of it once, and the thread that comes second
+        // waits until the first has said it and ended the program.
+        static std::atomic_flag saying;
+        if (saying.test_and_set()) saying.wait(true);
+        say(text(desktoptexts::kConnectionLost));
         std::_Exit(1);
     }
+    if (const std::optional<QString> line = runtimeFolderLine(message)) return say(*line);
     handlerBeforeWatch(type, context, message);
 }
 
@@ -97,6 +166,10 @@ void DisplayConnection::dropHeldMessages() {
 DisplayConnection::~DisplayConnection() {
     qInstallMessageHandler(previousHandler);
     for (const HeldMessage& message : std::exchange(heldMessages, {})) {
+        if (const std::optional<QString> line = runtimeFolderLine(message.text)) {
+            say(*line);
+            continue;
+        }
         const QByteArray category = message.category.toUtf8();
         const QMessageLogContext context(nullptr, 0, nullptr, category.constData());
         qt_message_output(message.type, context, message.text);

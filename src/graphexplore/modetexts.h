@@ -10,7 +10,7 @@
 namespace graphexplore::texts {
 
 inline constexpr std::string_view kExplore = "Grafik &erkunden";
-inline constexpr std::string_view kSaveSound = "Ton als &WAV speichern …";
+inline constexpr std::string_view kSaveSound = "Ton als WA&V speichern …";
 
 /// How a screen-reader user finds the mode: the description of the main
 /// window and of the drawing.

@@ -163,8 +163,8 @@ GraphCommands::GraphCommands(QWidget& window, toolkit::PaintBox& drawing,
 }
 
 // Application-wide like the menu's keys, so that they act from the modeless
-// function dialogs as well, whose drawing this is; Qt holds them back while a
-// modal window is open.
+// function dialogs as well, whose drawing this is; Qt and the application object
+// hold them back while a modal window is open.
 void GraphCommands::command(const char* name, std::string_view caption, const QKeySequence& key,
                             void (GraphCommands::*run)()) {
     connect(&addCommand(name, QString::fromUtf8(caption), key), &QAction::triggered, this, run);

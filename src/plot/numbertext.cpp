@@ -3,6 +3,7 @@
 
 #include <locale.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -111,8 +112,16 @@ struct FloatParts {
 };
 
 constexpr int kExponentDigitLimit = 500;
+// An exponent that takes every digit stands here for any exponent at least this large:
+// far beyond the extended range, also after the shift of a long row of digits.
+constexpr int kExponentTakenWhole = 10'000'000;
 
-std::optional<FloatParts> splitFloat(std::string_view text, std::string_view separator) noexcept {
+// The reader's own rule takes exponent digits only while the magnitude is below 500, and
+// a digit left over fails the text; the unbounded reading takes them all.
+enum class ExponentDigits { WhileBelowLimit, All };
+
+std::optional<FloatParts> splitFloat(std::string_view text, std::string_view separator,
+                                     ExponentDigits taken) noexcept {
     FloatParts parts;
     text = dropTrailingSpaces(skipSpaces(text));
     if (consume(text, "-")) {
@@ -133,8 +142,14 @@ std::optional<FloatParts> splitFloat(std::string_view text, std::string_view sep
             consume(text, "+");
         }
         if (text.empty() || !isDigit(text.front())) return std::nullopt;
-        while (!text.empty() && isDigit(text.front()) && parts.exponent < kExponentDigitLimit) {
-            parts.exponent = parts.exponent * 10 + (text.front() - '0');
+        while (!text.empty() && isDigit(text.front())) {
+            if (parts.exponent < kExponentDigitLimit) {
+                parts.exponent = parts.exponent * 10 + (text.front() - '0');
+            } else if (taken == ExponentDigits::All) {
+                parts.exponent = kExponentTakenWhole;
+            } else {
+                break;
+            }
             text.remove_prefix(1);
         }
     }
@@ -233,17 +248,32 @@ std::string writeInteger(std::int64_t value) {
     return std::to_string(value);
 }
 
-std::optional<long double> readFloat(std::string_view text, std::string_view separator) noexcept {
-    const std::optional<FloatParts> parts = splitFloat(text, separator);
+namespace {
+
+std::optional<UnboundedFloat> readFloatParts(const std::optional<FloatParts>& parts) noexcept {
     if (!parts || cLocale() == locale_t{}) return std::nullopt;
     try {
         const std::string normalised = normalisedText(*parts);
+        errno = 0;
         const long double value = strtold_l(normalised.c_str(), nullptr, cLocale());
-        if (std::isinf(value)) return std::nullopt;
-        return value;
+        return UnboundedFloat{value, value == 0.0L && errno == ERANGE};
     } catch (...) {
         return std::nullopt;
     }
+}
+
+}  // namespace
+
+std::optional<long double> readFloat(std::string_view text, std::string_view separator) noexcept {
+    const std::optional<UnboundedFloat> read =
+        readFloatParts(splitFloat(text, separator, ExponentDigits::WhileBelowLimit));
+    if (!read || std::isinf(read->value)) return std::nullopt;
+    return read->value;
+}
+
+std::optional<UnboundedFloat> readUnboundedFloat(std::string_view text,
+                                                 std::string_view separator) noexcept {
+    return readFloatParts(splitFloat(text, separator, ExponentDigits::All));
 }
 
 std::string writeFloat(long double value, std::string_view separator) {

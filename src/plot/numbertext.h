@@ -22,6 +22,16 @@ std::string writeInteger(std::int64_t value);
 /// spaces. Fails beyond the extended range.
 std::optional<long double> readFloat(std::string_view text, std::string_view separator) noexcept;
 
+/// A number text read as readFloat reads it, but with every exponent digit and also beyond
+/// the extended range: above it the value is an infinity, below it a zero whose
+/// `roundedToZero` tells it from a 0.
+struct UnboundedFloat {
+    long double value;
+    bool roundedToZero;
+};
+std::optional<UnboundedFloat> readUnboundedFloat(std::string_view text,
+                                                 std::string_view separator) noexcept;
+
 /// 15 significant digits, trailing zeros dropped; fixed for 0.0001 <= |v| < 1e15
 /// and for 0, otherwise scientific like "1E-5".
 std::string writeFloat(long double value, std::string_view separator);

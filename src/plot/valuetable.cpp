@@ -139,10 +139,13 @@ std::string tableText(std::span<const TableRow> rows, TableColumns columns, bool
 
 std::variant<Ext, StepRefusal> readStep(std::string_view text,
                                         std::string_view separator) noexcept {
-    const std::optional<long double> step = readFloat(text, separator);
-    if (!step || !std::isfinite(*step)) return StepRefusal::Unreadable;
-    if (!(*step > 0.0L)) return StepRefusal::NotPositive;
-    return Ext::fromRaw(*step);
+    const std::optional<UnboundedFloat> step = readUnboundedFloat(text, separator);
+    if (!step || std::isnan(step->value)) return StepRefusal::Unreadable;
+    if (std::signbit(step->value) || (step->value == 0.0L && !step->roundedToZero))
+        return StepRefusal::NotPositive;
+    if (std::isinf(step->value)) return StepRefusal::BeyondRange;
+    if (step->roundedToZero) return StepRefusal::BelowRange;
+    return Ext::fromRaw(step->value);
 }
 
 std::variant<std::vector<TableRow>, StepRefusal> tableRows(const DrawnCurve& curve, Ext step) {

@@ -27,7 +27,9 @@ struct TableRow {
     std::optional<Ext> y;
 };
 
-enum class StepRefusal { Unreadable, NotPositive, TooManyRows };
+/// Why a step gives no table. BeyondRange and BelowRange: a positive number too large or
+/// too small for the extended range (it would read as infinity or as 0).
+enum class StepRefusal { Unreadable, NotPositive, BeyondRange, BelowRange, TooManyRows };
 
 /// The step text read with the user's separator; a positive finite number or why not.
 std::variant<Ext, StepRefusal> readStep(std::string_view text, std::string_view separator) noexcept;

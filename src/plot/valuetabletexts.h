@@ -24,6 +24,13 @@ inline constexpr std::string_view kNoCurve = "Es ist keine Kurve gezeichnet.";
 inline constexpr std::string_view kStepUnreadable =
     "Die Schrittweite ist keine Zahl. Bitte eine Zahl größer als 0 eingeben.";
 inline constexpr std::string_view kStepNotPositive = "Die Schrittweite muss größer als 0 sein.";
+/// The largest and the smallest positive number the program computes with.
+inline constexpr std::string_view kStepBeyondRange =
+    "Die Schrittweite ist größer als die größte Zahl, mit der Kurvato rechnet (etwa %1). Bitte "
+    "eine kleinere Zahl eingeben.";
+inline constexpr std::string_view kStepBelowRange =
+    "Die Schrittweite ist kleiner als die kleinste Zahl, mit der Kurvato rechnet (etwa %1). "
+    "Bitte eine größere Zahl eingeben.";
 /// The largest number of rows, then the step that fills them from xmin to xmax.
 inline constexpr std::string_view kStepTooSmall =
     "Bei dieser Schrittweite hätte die Tabelle mehr als %1 Zeilen. Bitte eine Schrittweite von "

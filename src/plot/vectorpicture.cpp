@@ -2,6 +2,7 @@
 #include "plot/vectorpicture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -36,6 +37,33 @@ std::string lineStart(Colour colour) {
            "\" stroke-width=\"1\" points=\"";
 }
 
+// A segment colours its start pixel and leaves its end pixel (the next segment's start)
+// to whatever comes next. A stroke of width 1 with butt ends between pixel centres would
+// cover half of either; moved back by half a pixel along its longer axis, it covers its
+// start pixel whole and leaves the end pixel untouched, as the surface does.
+struct Offset {
+    long double x;
+    long double y;
+};
+
+Offset halfPixelBack(Point from, Point to) {
+    const long double dx = static_cast<long double>(to.x) - from.x;
+    const long double dy = static_cast<long double>(to.y) - from.y;
+    const long double longer = std::max(std::abs(dx), std::abs(dy));
+    if (longer == 0) return {0, 0};
+    return {-0.5L * dx / longer, -0.5L * dy / longer};
+}
+
+std::string coordinate(long double v) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%.6Lf", v);
+    return text;
+}
+
+std::string shiftedCentre(Point p, Offset by) {
+    return coordinate(p.x + 0.5L + by.x) + ',' + coordinate(p.y + 0.5L + by.y);
+}
+
 // Viewers draw with coordinates of limited range and misplace a segment whose
 // far ends lie beyond it; such a segment is cut to the part near the surface.
 constexpr long double kFar = 1 << 20;
@@ -47,17 +75,12 @@ bool far(Point p) {
     return beyond(p.x) || beyond(p.y);
 }
 
-std::string coordinate(long double v) {
-    char text[48];
-    std::snprintf(text, sizeof text, "%.6Lf", v);
-    return text;
-}
-
-// Liang-Barsky: the part of the segment between the pixel centres of a and b
-// inside the square near the surface, or nothing.
+// Liang-Barsky: the part of the segment between the pixel centres of a and b, moved
+// half a pixel back, inside the square near the surface, or nothing.
 void addCutSegment(std::string& svg, Point a, Point b, Colour colour) {
-    const long double x0 = a.x + 0.5L;
-    const long double y0 = a.y + 0.5L;
+    const Offset back = halfPixelBack(a, b);
+    const long double x0 = a.x + 0.5L + back.x;
+    const long double y0 = a.y + 0.5L + back.y;
     const long double dx = static_cast<long double>(b.x) - a.x;
     const long double dy = static_cast<long double>(b.y) - a.y;
     long double from = 0;
@@ -88,11 +111,16 @@ void addLine(std::string& svg, const DrawingRecord& record, const DrawingRecord:
         return;
     }
     svg += lineStart(shape.colour);
-    bool first = true;
-    for (const Point p : points) {
-        if (!first) svg += ' ';
-        svg += centre(p.x) + ',' + centre(p.y);
-        first = false;
+    const std::size_t last = points.size() - 1;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (i > 0) svg += ' ';
+        if (last > 0 && (i == 0 || i == last)) {
+            const Offset back = i == 0 ? halfPixelBack(points[0], points[1])
+                                       : halfPixelBack(points[last - 1], points[last]);
+            svg += shiftedCentre(points[i], back);
+        } else {
+            svg += centre(points[i].x) + ',' + centre(points[i].y);
+        }
     }
     svg += "\"/>\n";
 }

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing as an SVG document: the recorded shapes in a 301 x 301 user
 // space, each line through the pixel centres of exactly the points that drew
-// it (a segment reaching far off cut to its part near the surface), each point
+// it, its two ends moved half a pixel back along their segment's longer axis so
+// that it covers its start pixel and not its end pixel, as the surface colours
+// them (a segment reaching far off cut to its part near the surface), each point
 // and helper point the square of its pixel; optionally the four bounds of the
 // window written in a margin around the picture.
 #pragma once

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The application object: it reports every failure that escapes an event
-// handler in the default error report and lets the event loop go on.
+// handler in the default error report and lets the event loop go on, and it keeps
+// a window's keys from acting while a modal window holds the program.
 #pragma once
 
 #include <QApplication>

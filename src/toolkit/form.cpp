@@ -33,7 +33,40 @@ bool hasFrame(const QWidget& window) {
     return window.frameGeometry().size() != window.geometry().size();
 }
 
-void restoreWhenMinimised(QWidget& dialog) {
+QRect besideOwner(const QRect& area, const QRect& owner, QSize outer, int narrowest) {
+    const int rightRoom = area.right() - owner.right();
+    const int leftRoom = owner.left() - area.left();
+    const bool right = rightRoom >= leftRoom;
+    const int room = right ? rightRoom : leftRoom;
+    const int width = std::min({outer.width(), std::max(room, narrowest), area.width()});
+    const int height = std::min(outer.height(), area.height());
+    const int left = std::clamp(right ? owner.right() + 1 : owner.left() - width, area.left(),
+                                area.right() + 1 - width);
+    const int top = std::clamp(owner.top(), area.top(), area.bottom() + 1 - height);
+    return {left, top, width, height};
+}
+
+void FirstPlacement::settingVisible(QWidget& window, bool visible) {
+    if (visible && !placed_) {
+        placed_ = true;
+        awaitingFrame_ = true;
+        place_(window);
+    }
+    if (!visible) awaitingFrame_ = false;
+}
+
+void FirstPlacement::sawEvent(QWidget& window, const QEvent& event) {
+    if (awaitingFrame_ && event.type() == QEvent::Move && hasFrame(window)) {
+        awaitingFrame_ = false;
+        place_(window);
+    }
+}
+
+void restoreWhenMinimised(QWidget& dialog, const QWidget* owner) {
+    // With its owner minimised the program is, whichever of the two the user minimised
+    // (openbox minimises a transient's owner with it): the dialog comes back with the
+    // owner (modalWindowsFollow).
+    if (owner != nullptr && owner->isMinimized()) return;
     // Queued: the window system finishes its change of state before the dialog undoes it.
     QMetaObject::invokeMethod(
         &dialog,
@@ -41,6 +74,18 @@ void restoreWhenMinimised(QWidget& dialog) {
             if (dialog.isVisible() && dialog.isMinimized()) dialog.showNormal();
         },
         Qt::QueuedConnection);
+}
+
+void modalWindowsFollow(const QWidget& mainWindow) {
+    const bool minimised = mainWindow.isMinimized();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window == &mainWindow || !window->isVisible() || !window->isModal()) continue;
+        if (minimised && !window->isMinimized()) {
+            window->showMinimized();
+        } else if (!minimised && window->isMinimized()) {
+            window->showNormal();
+        }
+    }
 }
 
 void belongToOwner(QWidget& window, const QWidget& owner) {
@@ -56,15 +101,13 @@ void belongToOwner(QWidget& window, const QWidget& owner) {
     window.windowHandle()->setTransientParent(parent);
 }
 
-void refuseLargerStates(QWidget& window) {
-    constexpr Qt::WindowStates larger = Qt::WindowMaximized | Qt::WindowFullScreen;
-    if (!(window.windowState() & larger)) return;
-    window.setWindowState(window.windowState() & ~larger);
-    if (QGuiApplication::platformName() != QLatin1String("wayland") || !window.isVisible()) return;
-    // Qt has already acknowledged the compositor's maximised state, with the fixed size:
-    // the next frame would break the connection (the compositor demands the size it
-    // configured, and sends no new state while none has been committed). The window
-    // therefore leaves the screen and comes back as a new toplevel in the normal state.
+namespace {
+
+constexpr Qt::WindowStates kLargerStates = Qt::WindowMaximized | Qt::WindowFullScreen;
+
+// The window leaves the screen and comes back as a new toplevel in the normal state, with
+// its open modal window above it again.
+void comeBackAsANewToplevel(QWidget& window) {
     // Past QDialog's own hiding, which would end a modal window's event loop.
     window.QWidget::setVisible(false);
     window.QWidget::setVisible(true);
@@ -77,6 +120,41 @@ void refuseLargerStates(QWidget& window) {
         other->QWidget::setVisible(false);
         other->QWidget::setVisible(true);
     }
+}
+
+}  // namespace
+
+void refuseLargerStates(QWidget& window) {
+    if (!(window.windowState() & kLargerStates)) return;
+    window.setWindowState(window.windowState() & ~kLargerStates);
+    if (QGuiApplication::platformName() != QLatin1String("wayland") || !window.isVisible()) return;
+    // Qt has already acknowledged the compositor's maximised state, with the fixed size:
+    // the next frame would break the connection (the compositor demands the size it
+    // configured, and sends no new state while none has been committed).
+    comeBackAsANewToplevel(window);
+}
+
+void refuseRequestedLargerStates(QWidget& window) {
+    QWindow* handle = window.windowHandle();
+    if (handle == nullptr || QGuiApplication::platformName() != QLatin1String("wayland")) return;
+    // Qt's title bar asks through the window's handle, which says so at once. The
+    // toplevel that asked is gone before the compositor's answer can be acknowledged:
+    // queued behind the request, ahead of the answer, which needs a round trip. (Waiting
+    // for the answer would race: a frame the window paints between Qt's acknowledgement
+    // and the state change reaching the widget breaks the connection.)
+    QObject::connect(handle, &QWindow::windowStateChanged, &window, [&window](Qt::WindowState) {
+        QMetaObject::invokeMethod(
+            &window,
+            [&window] {
+                QWindow* asked = window.windowHandle();
+                if (asked == nullptr || !window.isVisible() ||
+                    !(asked->windowStates() & kLargerStates))
+                    return;
+                asked->setWindowStates(asked->windowStates() & ~kLargerStates);
+                comeBackAsANewToplevel(window);
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 bool pressFocusedButton(const QWidget& window, const QKeyEvent& key) {

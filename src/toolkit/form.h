@@ -3,7 +3,7 @@
 // a place in the centre of the screen the first time it is shown (kept after),
 // the window it belongs to, no maximised state, Enter on a focused button
 // pressing it, and, for a dialog, an Escape that closes nothing and no lasting
-// minimised state.
+// minimised state of its own (a modal one is minimised and shown with the main window).
 #pragma once
 
 #include <QDialog>
@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QPointer>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QWidget>
@@ -38,10 +39,41 @@ void centreOnScreen(QWidget& window);
 /// the outer size is the client size.
 bool hasFrame(const QWidget& window);
 
+/// The outer rectangle of a window of outer size `outer` beside `owner` (its outer
+/// rectangle) on the screen's `area`: level with the owner's top, on the side with more
+/// room, narrowed to that room but never below `narrowest`; where even that does not fit,
+/// over the owner's edge on that side, and never off the area.
+QRect besideOwner(const QRect& area, const QRect& owner, QSize outer, int narrowest);
+
+/// Places a window the first time it is shown and keeps its place after. A window
+/// manager adds its frame only after the window is mapped, so the first placing uses
+/// the client size; when the frame has come, the window is placed once more by its
+/// outer size. Called from the window's setVisible (before the base's) and event.
+class FirstPlacement {
+public:
+    using Place = void (*)(QWidget& window);
+    explicit FirstPlacement(Place place) : place_(place) {}
+
+    void settingVisible(QWidget& window, bool visible);
+    void sawEvent(QWidget& window, const QEvent& event);
+
+private:
+    Place place_;
+    bool placed_ = false;
+    bool awaitingFrame_ = false;
+};
+
 /// A dialog has no minimise button, yet some window managers (openbox) offer one on
 /// every dialog and keep it whatever the window asks for. A dialog minimised that way
-/// is shown again at once, unless it has been closed meanwhile.
-void restoreWhenMinimised(QWidget& dialog);
+/// is shown again at once, unless it has been closed meanwhile or its owner is
+/// minimised as well (the program as a whole is, see modalWindowsFollow).
+void restoreWhenMinimised(QWidget& dialog, const QWidget* owner);
+
+/// A modal window open over the main window goes with it: minimised when the main
+/// window is, shown again when it comes back. Some window managers (openbox) do so by
+/// themselves for a window transient for its owner; others (xfwm4, fluxbox) would leave
+/// the modal window alone on the screen, holding a program whose main window is gone.
+void modalWindowsFollow(const QWidget& mainWindow);
 
 /// Makes `owner`'s window the transient parent of `window`'s, once the owner has one: the
 /// window system then keeps the window above its owner (on X11 through WM_TRANSIENT_FOR,
@@ -53,6 +85,11 @@ void belongToOwner(QWidget& window, const QWidget& owner);
 /// window system has put it in such a state all the same (a compositor whose title bar
 /// offers maximising everywhere), it is taken back at once.
 void refuseLargerStates(QWidget& window);
+
+/// On Wayland, a maximised or full-screen state asked for through the window's handle
+/// (as Qt's own title bar asks) is refused before the compositor's answer is applied;
+/// once the window has its handle.
+void refuseRequestedLargerStates(QWidget& window);
 
 /// Enter (Return or keypad Enter) on a focused push button of the window that is not
 /// its default presses it; a button that is a default, or an edit, keeps Qt's rule.
@@ -78,33 +115,29 @@ public:
     /// time it is shown, since the owner's native window may come later than this one's.
     void setOwner(QWidget& owner) { owner_ = &owner; }
 
-    // A window manager adds its frame only after the window is mapped, so the first
-    // centring uses the client size; when the frame has come, the window is centred
-    // once more by its outer size. Later showings keep the place.
+    // Centred the first time it is shown (FirstPlacement); later showings keep the place.
     void setVisible(bool visible) override {
-        if (visible && !placed_) {
-            placed_ = true;
-            awaitingFrame_ = true;
-            centreOnScreen(*this);
-        }
+        placement_.settingVisible(*this, visible);
         // After the centring: a window moved before its native window exists is placed
         // by its frame, as the centring by the outer size needs.
         if (visible && owner_) belongToOwner(*this, *owner_);
-        if (!visible) awaitingFrame_ = false;
         Base::setVisible(visible);
+        if (visible && !watchingRequestedStates_) {
+            watchingRequestedStates_ = true;
+            refuseRequestedLargerStates(*this);
+        }
     }
 
 protected:
     bool event(QEvent* event) override {
-        if (awaitingFrame_ && event->type() == QEvent::Move && hasFrame(*this)) {
-            awaitingFrame_ = false;
-            centreOnScreen(*this);
-        }
+        placement_.sawEvent(*this, *event);
         if (event->type() == QEvent::WindowStateChange) refuseLargerStates(*this);
         if constexpr (std::is_base_of_v<QDialog, Base>) {
             if (event->type() == QEvent::WindowStateChange && this->isMinimized()) {
-                restoreWhenMinimised(*this);
+                restoreWhenMinimised(*this, owner_);
             }
+        } else {
+            if (event->type() == QEvent::WindowStateChange) modalWindowsFollow(*this);
         }
         return Base::event(event);
     }
@@ -133,8 +166,8 @@ protected:
 private:
     QSize clientSize_;
     QPointer<QWidget> owner_;
-    bool placed_ = false;
-    bool awaitingFrame_ = false;
+    FirstPlacement placement_{centreOnScreen};
+    bool watchingRequestedStates_ = false;
 };
 
 using DialogForm = Form<QDialog>;

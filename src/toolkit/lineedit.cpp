@@ -101,7 +101,24 @@ void LineEdit::endUndoStep() {
     }
 }
 
+namespace {
+
+// Alt with a character is a mnemonic. One that pressed nothing (its control is disabled,
+// or no control has it) reaches the edit with the focus, where Qt would type the
+// character; the old platform's edits typed nothing. AltGr characters come without Alt.
+bool isUnclaimedMnemonic(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers held =
+        event.modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier);
+    return held == Qt::AltModifier && !event.text().isEmpty() && event.text().front().isPrint();
+}
+
+}  // namespace
+
 void LineEdit::keyPressEvent(QKeyEvent* event) {
+    if (isUnclaimedMnemonic(*event)) {
+        event->ignore();
+        return;
+    }
     if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
         pasteFirstLine();
         event->accept();

@@ -2,7 +2,7 @@
 // The single-line edit of every window: it takes text of any length, and a
 // paste, by whatever way it comes, brings only its first line, as the old
 // platform's edits did. A huge paste costs the text it brings, not an undo
-// record per character.
+// record per character. An Alt key that pressed no control types nothing.
 #pragma once
 
 #include <QLineEdit>

@@ -12,11 +12,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <variant>
 #include <vector>
@@ -82,6 +84,13 @@ QString refusalText(plot::StepRefusal refusal, const plot::DrawnCurve& curve,
             return fromUtf8(texts::kStepUnreadable);
         case plot::StepRefusal::NotPositive:
             return fromUtf8(texts::kStepNotPositive);
+        case plot::StepRefusal::BeyondRange:
+            return fromUtf8(texts::kStepBeyondRange)
+                .arg(fromUtf8(plot::writeFloat(std::numeric_limits<long double>::max(), separator)));
+        case plot::StepRefusal::BelowRange:
+            return fromUtf8(texts::kStepBelowRange)
+                .arg(fromUtf8(
+                    plot::writeFloat(std::numeric_limits<long double>::denorm_min(), separator)));
         case plot::StepRefusal::TooManyRows:
             break;
     }
@@ -103,6 +112,8 @@ public:
 ValueTableWindow::ValueTableWindow(QWidget& owner, toolkit::PaintBox& drawing,
                                    plot::CurveSource shownCurve)
     : QWidget(nullptr, Qt::Dialog),
+      placement_(
+          [](QWidget& window) { static_cast<ValueTableWindow&>(window).placeBesideOwner(); }),
       owner_(owner),
       shownCurve_(std::move(shownCurve)),
       separator_(toolkit::decimalSeparator()),
@@ -159,6 +170,27 @@ ValueTableWindow::ValueTableWindow(QWidget& owner, toolkit::PaintBox& drawing,
     connect(step_, &QLineEdit::textChanged, this, &ValueTableWindow::refresh);
     toolkit::followRedraws(
         drawing, *this, [this] { return isVisible(); }, [this] { refresh(); });
+}
+
+void ValueTableWindow::setVisible(bool visible) {
+    placement_.settingVisible(*this, visible);
+    QWidget::setVisible(visible);
+}
+
+bool ValueTableWindow::event(QEvent* event) {
+    placement_.sawEvent(*this, *event);
+    return QWidget::event(event);
+}
+
+void ValueTableWindow::placeBesideOwner() {
+    const QScreen* screen = owner_.screen() ? owner_.screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr) return;
+    const QSize frame = frameGeometry().size() - size();
+    const QRect outer =
+        toolkit::besideOwner(screen->availableGeometry(), owner_.frameGeometry(),
+                             frameGeometry().size(), minimumSizeHint().width() + frame.width());
+    resize(outer.size() - frame);
+    move(outer.topLeft());
 }
 
 void ValueTableWindow::open() {

@@ -7,10 +7,12 @@
 
 #include <QString>
 #include <QWidget>
+
 #include <functional>
 #include <optional>
 #include <string>
 #include <utility>
+#include "toolkit/form.h"
 
 #include "graphexport/saveflow.h"
 #include "plot/showncurve.h"
@@ -27,6 +29,8 @@ class GraphCommands;
 namespace toolkit {
 class PaintBox;
 }
+
+class QEvent;
 
 namespace valuetable {
 
@@ -52,15 +56,23 @@ public:
     /// Replaces Qt's file dialog, where a test names the file itself.
     void setFileChoice(FileChoice choice) { saver_.setFileChoice(std::move(choice)); }
 
+    /// Placed beside its owner the first time it is shown (toolkit::besideOwner), so that
+    /// it hides neither the drawing nor the bounds; the same on every window manager.
+    void setVisible(bool visible) override;
+
 protected:
     void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
+    void placeBesideOwner();
     void refresh();
     void describe(const QString& text);
     /// Why there is no table: no rows, nothing to copy or save.
     void say(const QString& text);
 
+    // First of all: the widgets made below send their events to the window at once.
+    toolkit::FirstPlacement placement_;
     QWidget& owner_;
     plot::CurveSource shownCurve_;
     std::string separator_;

@@ -82,7 +82,7 @@ TEST_F(ExportTest, ContextMenuOffersEveryCommandWithItsKey) {
         {"&Tastbild (PDF) speichern …", ""},
         {"", ""},
         {"Grafik &erkunden", "Ctrl+Shift+E"},
-        {"Ton als &WAV speichern …", ""},
+        {"Ton als WA&V speichern …", ""},
         {"", ""},
         {"&Wertetabelle …", "Ctrl+T"},
         {"", ""},
@@ -102,6 +102,16 @@ TEST_F(ExportTest, ContextMenuOffersEveryCommandWithItsKey) {
         EXPECT_EQ(actions[i]->isSeparator(), *entry.text == '\0');
         EXPECT_EQ(actions[i]->text(), QString::fromUtf8(entry.text));
         EXPECT_EQ(actions[i]->shortcut(), QKeySequence(QString::fromUtf8(entry.key)));
+    }
+    // Each command has a letter of its own: a letter two commands share only highlights.
+    QList<QKeySequence> letters;
+    for (const QAction* action : actions) {
+        if (action->isSeparator()) continue;
+        SCOPED_TRACE(action->text().toStdString());
+        const QKeySequence letter = QKeySequence::mnemonic(action->text());
+        EXPECT_FALSE(letter.isEmpty());
+        EXPECT_FALSE(letters.contains(letter));
+        letters.append(letter);
     }
     EXPECT_EQ(menu->font(), w->font());
     menu->close();

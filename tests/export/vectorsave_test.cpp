@@ -171,6 +171,48 @@ TEST_F(ExportTest, SavedSvgRendersAsTheSurfaceWithOrWithoutItsBounds) {
     }
 }
 
+// At one user unit per pixel the axes end on the surface's own pixels: their first
+// pixels pure black, the tips as the surface has them (a segment leaves its end pixel
+// to whatever comes next), for the axes through the middle and along two edges.
+TEST_F(ExportTest, SavedSvgRendersTheEndsOfTheAxesAsTheSurfacesPixels) {
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("rsvg-convert")).isEmpty())
+        << "librsvg2-bin is one of the test packages";
+    struct Case {
+        const char* name;
+        const char* bounds[4];  // xmin, xmax, ymin, ymax
+        int axisRow;
+        int axisColumn;
+    };
+    const Case cases[] = {
+        {"through the middle", {"-10", "10", "-10", "10"}, 150, 150},
+        {"along the top and the left edge", {"0", "3", "-6", "0"}, 0, 0},
+    };
+    const QDir pictures(QDir(home.path()).filePath(QStringLiteral("Pictures")));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QLineEdit* edits[] = {w->edxmin, w->edxmax, w->edymin, w->edymax};
+        for (int i = 0; i < 4; ++i) edits[i]->setText(QString::fromLatin1(c.bounds[i]));
+        QTest::mouseClick(w->Button1, Qt::LeftButton);
+        const plot::Surface& surface = w->surface();
+        ASSERT_EQ(surface.pixel(0, c.axisRow), plot::kBlack);
+        const QString path = pictures.filePath(QString::fromUtf8(c.name) + QStringLiteral(".svg"));
+        saveAs(*w, true, false, path);
+        const QImage image = rendered(path);
+        ASSERT_EQ(image.size(), QSize(301, 301));
+        const auto expectAsSurface = [&](int x, int y) {
+            EXPECT_EQ(image.pixel(x, y), 0xFF000000u | surface.pixel(x, y))
+                << "at " << x << "," << y << ", where the surface is " << std::hex
+                << surface.pixel(x, y);
+        };
+        for (int i = 0; i < 5; ++i) {
+            expectAsSurface(i, c.axisRow);
+            expectAsSurface(300 - i, c.axisRow);
+            expectAsSurface(c.axisColumn, i);
+            expectAsSurface(c.axisColumn, 300 - i);
+        }
+    }
+}
+
 // A PNG with its bounds holds the enlarged surface unchanged inside the frame;
 // the bounds are dark pixels in the margin beside and below it, the longest
 // ones too, with a blank edge around them, so that none is cut off.

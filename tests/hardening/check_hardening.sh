@@ -3,7 +3,15 @@
 # Checks the built program for Debian's hardening: position-independent
 # executable, stack protector, fortified libc calls, full RELRO (read-only
 # relocations with immediate binding) and a non-executable stack.
-# Usage: check_hardening.sh PROGRAM --with-fortify|--without-fortify
+# Usage: check_hardening.sh PROGRAM --with-fortify|--with-clang-fortify|--without-fortify
+#
+# --with-clang-fortify: built by clang with _FORTIFY_SOURCE, where Debian 12's glibc
+# (2.36) offers clang fewer fortified calls than g++. Its variadic ones (snprintf and
+# the rest of the printf family) are fortified in C++ only through __va_arg_pack, a
+# g++ builtin clang lacks; and memcpy, memmove, memset, readlink and realpath become
+# their checked variants only where the buffer's size is known at the call, which it
+# is nowhere in this program, with g++ as with clang. So a clang build shows no
+# fortified call at all: accepted only when every unprotected call is one of these.
 #
 # hardening-check also reports stack clash protection and control-flow
 # integrity, which Debian 12's default hardening does not include; they are
@@ -64,9 +72,27 @@ case $fortify in
     *) fail "Fortify Source functions: \"$fortified\"" ;;
     esac
     ;;
+--with-clang-fortify)
+    unfortifiable='memcpy memmove memset readlink realpath printf fprintf sprintf snprintf vprintf vfprintf vsprintf vsnprintf dprintf vdprintf asprintf vasprintf'
+    protectable=$({ hardening-check --find-libc-functions "$program" || true; } |
+        sed -n "s/^ *'\([^']*\)' => 1,\$/\1/p")
+    used=$({ hardening-check --report-functions "$program" || true; } |
+        sed -n -e '/^ /d' -e '/:$/d' -e '/^$/d' -e p)
+    unprotected=$(comm -12 <(sort -u <<<"$protectable") <(sort -u <<<"$used"))
+    unexplained=$(comm -23 <(sort -u <<<"$unprotected") <(tr ' ' '\n' <<<"$unfortifiable" | sort -u))
+    case $fortified in
+    'yes'* | 'unknown, no protectable libc functions used') ;;
+    'no, only unprotected functions found!')
+        [ -z "$unexplained" ] ||
+            fail "clang build: called unprotected, and clang could fortify them: $unexplained"
+        echo "hardening: clang build: unprotected only where glibc 2.36 cannot fortify for clang:" $unprotected
+        ;;
+    *) fail "Fortify Source functions: \"$fortified\"" ;;
+    esac
+    ;;
 --without-fortify) echo "hardening: fortify not built into this configuration, not checked" ;;
 *)
-    echo "usage: $0 PROGRAM --with-fortify|--without-fortify" >&2
+    echo "usage: $0 PROGRAM --with-fortify|--with-clang-fortify|--without-fortify" >&2
     exit 2
     ;;
 esac

@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package twice, from two copies of the source in different folders
 # with the same SOURCE_DATE_EPOCH, and checks that the two builds are byte-identical,
-# that lintian --pedantic reports no error and no warning, and that the installed
-# program carries no RUNPATH. Skipped (exit 77) only where dpkg-buildpackage cannot run.
+# that lintian --pedantic reports no error, no warning and no unused override, and that
+# the installed program carries no RUNPATH. Skipped (exit 77) only where dpkg-buildpackage cannot run.
 # Usage: build_package.sh SOURCE-DIR
 set -uo pipefail
 
@@ -67,8 +67,10 @@ lintian --pedantic --display-info --show-overrides "$changes" >"$work/lintian" 2
 lintian_status=$?
 cat "$work/lintian"
 grep -q '^[EW]: ' "$work/lintian" && fail "lintian reports errors or warnings"
+# An override that matches nothing hides nothing today and may hide a real finding later.
+grep -q ' unused-override ' "$work/lintian" && fail "lintian reports an unused override"
 [ "$lintian_status" -eq 0 ] || fail "lintian exited with $lintian_status"
-echo "package: lintian --pedantic reports no error and no warning"
+echo "package: lintian --pedantic reports no error, no warning and no unused override"
 
 package=$(ls "$work"/first/kurvato_*.deb)
 dpkg-deb -x "$package" "$work/installed" || fail "cannot unpack $package"

@@ -156,7 +156,7 @@ TEST(ValueTable, YIsTheCurveFunctionsValueAndAFailureIsNoNumber) {
     }
 }
 
-TEST(ValueTable, AStepIsRefusedWhenUnreadableNotPositiveOrTooSmallForTheRange) {
+TEST(ValueTable, AStepIsRefusedWhenUnreadableNotPositiveOutOfRangeOrTooSmallForTheRows) {
     struct Case {
         const char* text;
         const char* separator;
@@ -178,7 +178,15 @@ TEST(ValueTable, AStepIsRefusedWhenUnreadableNotPositiveOrTooSmallForTheRange) {
         {"eins", ",", StepRefusal::Unreadable, std::nullopt},
         {"0.5", ",", StepRefusal::Unreadable, std::nullopt},
         {"0,5", ".", StepRefusal::Unreadable, std::nullopt},
-        {"1E5000", ",", StepRefusal::Unreadable, std::nullopt},
+        {"1E5000", ",", StepRefusal::BeyondRange, std::nullopt},
+        {"1e99999", ",", StepRefusal::BeyondRange, std::nullopt},
+        {"-1E99999", ",", StepRefusal::NotPositive, std::nullopt},
+        {"1E-99999", ",", StepRefusal::BelowRange, std::nullopt},
+        {"0,5E-4951", ",", StepRefusal::BelowRange, std::nullopt},
+        {"-1E-99999", ",", StepRefusal::NotPositive, std::nullopt},
+        {"0E-99999", ",", StepRefusal::NotPositive, std::nullopt},
+        {"0E99999", ",", StepRefusal::NotPositive, std::nullopt},
+        {"4E-4951", ",", std::nullopt, StepRefusal::TooManyRows},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -91,21 +92,65 @@ std::vector<Element> named(const std::vector<Element>& all, const std::string& n
     return some;
 }
 
-// A polyline's points, each a pixel centre, back as the pixel it is the centre of.
+// Where a line's end is written: the centre of its pixel, moved half a pixel back along
+// the segment from `from` to `to`, on the segment's longer axis by exactly a half.
+std::pair<long double, long double> movedEnd(Point end, Point from, Point to) {
+    const long double dx = static_cast<long double>(to.x) - from.x;
+    const long double dy = static_cast<long double>(to.y) - from.y;
+    const long double longer = std::max(std::fabs(dx), std::fabs(dy));
+    return {end.x + 0.5L - 0.5L * dx / longer, end.y + 0.5L - 0.5L * dy / longer};
+}
+
+bool near(std::pair<long double, long double> a, long double x, long double y) {
+    return std::fabs(a.first - x) < 1e-6L && std::fabs(a.second - y) < 1e-6L;
+}
+
+// A polyline's points back as the pixels that drew it: each inner point is a pixel
+// centre; the two ends are their pixels' centres moved half a pixel back (movedEnd),
+// found among the pixels around them.
 std::vector<Point> pixelsOf(const Element& polyline) {
-    std::vector<Point> points;
     const std::string text = polyline.attributes.at("points");
     const std::vector<long double> numbers = numbersOf(text);
     EXPECT_EQ(numbers.size() % 2, 0u) << text;
-    for (std::size_t i = 0; i + 1 < numbers.size(); i += 2) {
-        const long double x = numbers[i];
-        const long double y = numbers[i + 1];
-        const auto px = static_cast<std::int32_t>(x - 0.5L);
-        const auto py = static_cast<std::int32_t>(y - 0.5L);
+    const std::size_t count = numbers.size() / 2;
+    if (count < 2) {
+        ADD_FAILURE() << "a line of fewer than two points: " << text;
+        return {};
+    }
+    std::vector<Point> points(count);
+    for (std::size_t i = 1; i + 1 < count; ++i) {
+        const long double x = numbers[2 * i];
+        const long double y = numbers[2 * i + 1];
+        const auto px = static_cast<std::int32_t>(std::floor(x));
+        const auto py = static_cast<std::int32_t>(std::floor(y));
         EXPECT_EQ(static_cast<long double>(px) + 0.5L, x) << "not a pixel centre: " << text;
         EXPECT_EQ(static_cast<long double>(py) + 0.5L, y) << "not a pixel centre: " << text;
-        points.push_back({px, py});
+        points[i] = {px, py};
     }
+    const auto around = [&](std::size_t i) {
+        std::vector<Point> candidates;
+        const auto x = static_cast<std::int32_t>(std::floor(numbers[2 * i]));
+        const auto y = static_cast<std::int32_t>(std::floor(numbers[2 * i + 1]));
+        for (std::int32_t dy = -1; dy <= 1; ++dy)
+            for (std::int32_t dx = -1; dx <= 1; ++dx) candidates.push_back({x + dx, y + dy});
+        return candidates;
+    };
+    const std::size_t last = count - 1;
+    const auto fits = [&](Point first, Point final) {
+        const Point second = last == 1 ? final : points[1];
+        const Point beforeLast = last == 1 ? first : points[last - 1];
+        return near(movedEnd(first, first, second), numbers[0], numbers[1]) &&
+               near(movedEnd(final, beforeLast, final), numbers[2 * last], numbers[2 * last + 1]);
+    };
+    for (const Point first : around(0)) {
+        for (const Point final : around(last)) {
+            if (!fits(first, final)) continue;
+            points[0] = first;
+            points[last] = final;
+            return points;
+        }
+    }
+    ADD_FAILURE() << "ends not moved half a pixel back from pixel centres: " << text;
     return points;
 }
 
@@ -205,6 +250,13 @@ TEST(VectorPicture, AxesAndArrowHeadsAreTheStrokesTheSurfaceDrew) {
         const Point yTip{c.origin.x, 0};
         EXPECT_EQ(strokes[0], (std::vector<Point>{{0, c.origin.y}, xTip}));
         EXPECT_EQ(strokes[1], (std::vector<Point>{{c.origin.x, 300}, yTip}));
+        // Edge to edge of the pixels the axes colour: from the left edge of column 0 to
+        // the left edge of the tip's column, from the bottom edge of row 300 to the
+        // bottom edge of the tip's row.
+        const std::string row = std::to_string(c.origin.y) + ".500000";
+        const std::string column = std::to_string(c.origin.x) + ".500000";
+        EXPECT_EQ(lines[0].attributes.at("points"), "0.000000," + row + " 300.000000," + row);
+        EXPECT_EQ(lines[1].attributes.at("points"), column + ",301.000000 " + column + ",1.000000");
         for (int i = 2; i < 4; ++i) {
             EXPECT_EQ(strokes[i].back(), xTip);
             EXPECT_EQ(strokes[i].front().x, 295);

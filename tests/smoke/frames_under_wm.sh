@@ -5,8 +5,11 @@
 # what the window asks for (_MOTIF_WM_HINTS), what openbox then allows
 # (_NET_WM_ALLOWED_ACTIONS), and what happens when the window manager is asked
 # to maximise or minimise it. No window can be resized or maximised; the main
-# window can be minimised; a dialog asks for the close button only, and one
-# that openbox minimises all the same is back at once, where it was.
+# window can be minimised; a dialog asks for the close button only. A modeless
+# dialog that openbox minimises all the same is back at once, where it was; a
+# modal one openbox minimises together with the main window, as it does when the
+# main window is minimised: then both stay minimised (no window bounces back) and
+# come back together, where they were, when the main window is shown again.
 # Usage: frames_under_wm.sh PATH-TO-PROGRAM
 set -euo pipefail
 source "$(dirname "$0")/../support/xserver.sh"
@@ -32,6 +35,8 @@ eventually() {
 allowed_actions() { xprop -id "$1" _NET_WM_ALLOWED_ACTIONS | sed -n 's/.*= *//p' | tr -d ' ' | tr , '\n'; }
 wm_state() { xprop -id "$1" WM_STATE | sed -n 's/.*window state: *//p'; }
 has_wm_state() { [ "$(wm_state "$1")" = "$2" ]; }
+# at_place ID OUTER: the window's outer rectangle is OUTER now.
+at_place() { [ "$(outer_of "$1" || true)" = "$2" ]; }
 framed() { outer_of "$1" >/dev/null && [ -n "$(allowed_actions "$1")" ]; }
 
 # What the window asks for: Motif functions and decorations, checked bit by bit.
@@ -97,32 +102,57 @@ expect_dialog_comes_back() {
     sleep 1
     eventually has_wm_state "$id" Normal ||
         xserver_fail "\"$title\" stays minimised (WM_STATE $(wm_state "$id"))"
-    eventually test "$(outer_of "$id" || true)" = "$outer" ||
+    eventually at_place "$id" "$outer" ||
         xserver_fail "\"$title\" came back at $(outer_of "$id" || true), not at $outer"
 }
 
+expect_modal_goes_with_the_main_window() {
+    local title=$1 id=$2 outer main_outer
+    outer=$(outer_of "$id")
+    main_outer=$(outer_of "$main")
+    xdotool windowminimize "$id"
+    sleep 1
+    has_wm_state "$id" Iconic && has_wm_state "$main" Iconic ||
+        xserver_fail "\"$title\" minimised: WM_STATE $(wm_state "$id"), the main window's $(wm_state "$main")"
+    xdotool windowactivate "$main" 2>/dev/null || true
+    eventually has_wm_state "$id" Normal ||
+        xserver_fail "\"$title\" did not come back with the main window (WM_STATE $(wm_state "$id"))"
+    eventually has_wm_state "$main" Normal ||
+        xserver_fail "the main window did not come back (WM_STATE $(wm_state "$main"))"
+    eventually at_place "$id" "$outer" ||
+        xserver_fail "\"$title\" came back at $(outer_of "$id" || true), not at $outer"
+    eventually at_place "$main" "$main_outer" ||
+        xserver_fail "the main window came back at $(outer_of "$main"), not at $main_outer"
+}
+
+# check_window TITLE main|modal|modeless
 check_window() {
     local title=$1 kind=$2 id
     id=$(window_of "$title")
     eventually framed "$id" || xserver_fail "\"$title\" got no frame from openbox"
-    expect_motif_hints "$title" "$kind" "$id"
-    expect_allowed_actions "$title" "$kind" "$id"
+    local frame=dialog
+    [ "$kind" = main ] && frame=main
+    expect_motif_hints "$title" "$frame" "$id"
+    expect_allowed_actions "$title" "$frame" "$id"
     expect_not_maximised "$title" "$id"
-    [ "$kind" = dialog ] && expect_dialog_comes_back "$title" "$id"
+    case $kind in
+    modal) expect_modal_goes_with_the_main_window "$title" "$id" ;;
+    modeless) expect_dialog_comes_back "$title" "$id" ;;
+    esac
     return 0
 }
 
 for modal in "${modal_windows[@]}"; do
     read -r key title <<<"$modal"
     press_in_main "$key"
-    check_window "$title" dialog
+    check_window "$title" modal
     close_modal "$title"
 done
 
 for modeless in "${modeless_windows[@]}"; do
     read -r key title <<<"$modeless"
     press_in_main "$key"
-    check_window "$title" dialog
+    check_window "$title" modeless
 done
 
 check_window '^Kurvato v0\.9b' main

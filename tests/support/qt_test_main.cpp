@@ -11,9 +11,12 @@
 #include "toolkit/application.h"
 #include "toolkit/text.h"
 
-// Registered only in the runs under LANG=de_DE.UTF-8: every other test of such a
-// run is worth something only if the German locale really reached the process.
+// Checked in the runs registered under LANG=de_DE.UTF-8, which also set
+// KURVATO_GERMAN_RUN: every other test of such a run is worth something only if the
+// German locale really reached the process. A test program started by hand in another
+// locale (`make soak` under LANG=C) has nothing to check here.
 TEST(GermanRun, TheLocaleArrived) {
+    if (std::getenv("KURVATO_GERMAN_RUN") == nullptr) GTEST_SKIP() << "not a German run";
     EXPECT_EQ(QLocale::system().decimalPoint(), QStringLiteral(","));
     EXPECT_EQ(toolkit::decimalSeparator(), ",");
     const char* const lang = std::getenv("LANG");

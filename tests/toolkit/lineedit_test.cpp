@@ -15,6 +15,7 @@
 #include <QList>
 #include <QMenu>
 #include <QMimeData>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QString>
 #include <QTest>
@@ -190,6 +191,37 @@ TEST_F(LineEditTest, ProgramTextAndTypedTextStayWhole) {
         edit->end(false);
         QTest::keyClicks(edit, QStringLiteral("12"));
         EXPECT_EQ(shown(edit->text()), shown(kLong + QStringLiteral("12")));
+    }
+}
+
+// Alt with a letter is a mnemonic: one whose control is disabled, or that no control
+// has, types nothing into the edit with the focus. Without Alt the key is typed.
+TEST_F(LineEditTest, AnAltLetterThatPressesNothingTypesNothing) {
+    auto* disabled = new QPushButton(QStringLiteral("&Kopieren"), &window);
+    disabled->setEnabled(false);
+    struct Case {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"Alt+K, its button disabled", Qt::Key_K, Qt::AltModifier, "0"},
+        {"Alt+C, no button has it", Qt::Key_C, Qt::AltModifier, "0"},
+        {"Alt+Shift+K", Qt::Key_K, Qt::AltModifier | Qt::ShiftModifier, "0"},
+        {"Alt+5", Qt::Key_5, Qt::AltModifier, "0"},
+        {"5 alone", Qt::Key_5, Qt::NoModifier, "05"},
+    };
+    for (QLineEdit* edit : {static_cast<QLineEdit*>(plain), spin->editor()}) {
+        SCOPED_TRACE(edit == plain ? "edit" : "spin edit");
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            edit->setText(QStringLiteral("0"));
+            edit->setFocus();
+            edit->end(false);
+            QTest::keyClick(edit, c.key, c.modifiers);
+            EXPECT_EQ(edit->text(), QString::fromLatin1(c.after));
+        }
     }
 }
 

@@ -213,6 +213,16 @@ TEST_F(ValueTableTest, ARefusedStepSaysWhyAndShowsNoRows) {
          QString::fromUtf8("Bei dieser Schrittweite hätte die Tabelle mehr als 10001 Zeilen. "
                            "Bitte eine Schrittweite von mindestens ") +
              local("0.002") + QString::fromUtf8(" wählen.")},
+        {QStringLiteral("1E99999"),
+         QString::fromUtf8("Die Schrittweite ist größer als die größte Zahl, mit der Kurvato "
+                           "rechnet (etwa ") +
+             local("1.18973149535723E4932") +
+             QString::fromUtf8("). Bitte eine kleinere Zahl eingeben.")},
+        {QStringLiteral("1E-99999"),
+         QString::fromUtf8("Die Schrittweite ist kleiner als die kleinste Zahl, mit der Kurvato "
+                           "rechnet (etwa ") +
+             local("3.64519953188247E-4951") +
+             QString::fromUtf8("). Bitte eine größere Zahl eingeben.")},
     };
     for (const Case& c : cases) {
         step().setText(c.text);
@@ -222,6 +232,20 @@ TEST_F(ValueTableTest, ARefusedStepSaysWhyAndShowsNoRows) {
     }
     step().setText(local("0.002"));
     EXPECT_EQ(rows(), 10001);
+}
+
+// With a refused step the buttons are disabled: their letters, pressed with Alt in the
+// step field, press nothing and type nothing.
+TEST_F(ValueTableTest, TheLettersOfDisabledButtonsTypeNothingIntoTheStep) {
+    ASSERT_NO_FATAL_FAILURE(openTable());
+    step().setText(QStringLiteral("0"));
+    ASSERT_FALSE(table->findChild<QPushButton*>(QStringLiteral("Kopieren"))->isEnabled());
+    ASSERT_FALSE(table->findChild<QPushButton*>(QStringLiteral("CsvSpeichern"))->isEnabled());
+    step().setFocus();
+    step().end(false);
+    QTest::keyClick(&step(), Qt::Key_C, Qt::AltModifier);
+    QTest::keyClick(&step(), Qt::Key_K, Qt::AltModifier);
+    EXPECT_EQ(step().text(), QStringLiteral("0"));
 }
 
 TEST_F(ValueTableTest, CopyGivesTheSelectionOrTheWholeTableAsTabSeparatedText) {

@@ -63,6 +63,39 @@ TEST_F(OwnerTest, NoWindowKeepsAMaximisedOrFullScreenState) {
     }
 }
 
+// The main window minimised while a modal window is open takes the modal window with it
+// (none is left alone on the screen, and neither comes back by itself), and both come
+// back together.
+TEST_F(OwnerTest, AModalWindowIsMinimisedAndShownAgainWithTheMainWindow) {
+    MainProgram->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(MainProgram));
+    struct Modal {
+        QAction* TMainProgram::*item;
+        const char* name;
+    };
+    const Modal modals[] = {{&TMainProgram::Hilfe2, "Hilfe"},
+                            {&TMainProgram::Optionen1, "optionen"},
+                            {&TMainProgram::Info1, "AboutBox"}};
+    for (const Modal& m : modals) {
+        SCOPED_TRACE(m.name);
+        bool checked = false;
+        const ModalWatch watch([&](QWidget& modal) {
+            MainProgram->showMinimized();
+            QTest::qWait(50);
+            EXPECT_TRUE(MainProgram->isMinimized());
+            EXPECT_TRUE(modal.isMinimized());
+            MainProgram->showNormal();
+            QTest::qWait(50);
+            EXPECT_FALSE(MainProgram->isMinimized());
+            EXPECT_FALSE(modal.isMinimized());
+            EXPECT_TRUE(modal.isVisible());
+            checked = true;
+        });
+        (MainProgram->*m.item)->trigger();
+        EXPECT_TRUE(checked);
+    }
+}
+
 TEST_F(OwnerTest, ModalWindowsAreTheMainWindowsTransientsAndModelessOnesAreNot) {
     MainProgram->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(MainProgram));

@@ -5,12 +5,15 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPalette>
 #include <QPushButton>
@@ -390,6 +393,75 @@ TEST_F(ShellTest, ShortcutsDoNothingWhileAModalWindowIsOpen) {
         QTest::keyClick(MainProgram, modalRow.key);
         EXPECT_EQ(watch.seen(), 1);
         EXPECT_TRUE(opened.empty());
+    }
+}
+
+// A popup menu open in a modal window (the edit's context menu, opened by the Menu key
+// or a right click) takes the keys: the main window's keys still do nothing.
+TEST_F(ShellTest, ShortcutsDoNothingWhileAModalWindowShowsAPopupMenu) {
+    struct Key {
+        const char* name;
+        QKeyCombination key;
+    };
+    const Key keys[] = {
+        {"F1", Qt::Key_F1},
+        {"F2", Qt::Key_F2},
+        {"F3", Qt::Key_F3},
+        {"F4", Qt::Key_F4},
+        {"F10", Qt::Key_F10},
+        {"F12", Qt::Key_F12},
+        {"Ctrl+S", Qt::CTRL | Qt::Key_S},
+        {"Ctrl+P", Qt::CTRL | Qt::Key_P},
+        {"Ctrl+T", Qt::CTRL | Qt::Key_T},
+        {"Ctrl+Shift+C", Qt::CTRL | Qt::SHIFT | Qt::Key_C},
+    };
+    const QString untouched = QStringLiteral("nichts kopiert");
+    for (const KeyRow& modalRow : kKeys) {
+        if (!modalRow.modal) continue;
+        SCOPED_TRACE(modalRow.target);
+        ASSERT_TRUE(showActive(*MainProgram));
+        QWidget* first = nullptr;
+        std::vector<std::string> acted;
+        ModalWatch watch([&](QWidget& modal) {
+            first = &modal;
+            // A window that a key opens over the modal one, closed again so that the
+            // test goes on.
+            QTimer closer;
+            closer.setInterval(5);
+            QObject::connect(&closer, &QTimer::timeout, [&] {
+                QWidget* top = QApplication::activeModalWidget();
+                if (top == nullptr || top == &modal) return;
+                acted.push_back("opened " + top->objectName().toStdString());
+                top->close();
+            });
+            closer.start();
+            QMenu popup(&modal);
+            popup.addAction(QStringLiteral("Rückgängig"));
+            for (const Key& k : keys) {
+                SCOPED_TRACE(k.name);
+                QGuiApplication::clipboard()->setText(untouched);
+                popup.popup(modal.mapToGlobal(QPoint(10, 10)));
+                ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget(); }));
+                QTest::keyClick(QApplication::activePopupWidget(), k.key.key(),
+                                k.key.keyboardModifiers());
+                QCoreApplication::processEvents();
+                for (QWidget* other : QApplication::topLevelWidgets()) {
+                    if (other == &modal || other == MainProgram || other == &popup) continue;
+                    if (other->isVisible())
+                        acted.push_back(std::string(k.name) + " showed " +
+                                        other->objectName().toStdString());
+                }
+                if (QGuiApplication::clipboard()->text() != untouched)
+                    acted.push_back(std::string(k.name) + " copied");
+                popup.close();
+            }
+        });
+        QTest::keyClick(MainProgram, modalRow.key);
+        EXPECT_EQ(first, modalRow.window());
+        EXPECT_EQ(watch.seen(), 1);
+        std::string said;
+        for (const std::string& what : acted) said += what + "; ";
+        EXPECT_EQ(said, "");
     }
 }
 
