@@ -123,12 +123,11 @@ protected:
         ASSERT_NE(action, nullptr);
     }
 
-    void answerWith(const QString& path,
-                    tactile::TactileFormat format = tactile::TactileFormat::Pdf) {
+    void answerWith(const QString& path) {
         asked = 0;
         command->saver().setFileChoice([=, this](QWidget&, const QString&) {
             ++asked;
-            return tactile::TactileChoice{path, format};
+            return std::optional<QString>(path);
         });
     }
 
@@ -211,19 +210,23 @@ TEST_F(TactileTest, TheDrawnParabolaBecomesABlackAndWhitePageWithDotsAtTheCellsP
     }
 }
 
-TEST_F(TactileTest, TheSvgHoldsThePageInMillimetres) {
+// The file's ending decides, as the type chosen in the dialog gives it one.
+TEST_F(TactileTest, AnSvgEndingInAnyCaseGivesTheSvgPageInMillimetres) {
     QTest::keyClick(w->spx2->editor(), Qt::Key_Up);
-    const QString svg = atHome("parabel.svg");
-    answerWith(svg, tactile::TactileFormat::Svg);
-    MessageWatch messages;
-    action->trigger();
-    EXPECT_TRUE(messages.texts.isEmpty());
-    QFile file(svg);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray contents = file.readAll();
-    EXPECT_TRUE(contents.startsWith("<?xml"));
-    EXPECT_TRUE(contents.contains("width=\"210mm\" height=\"297mm\""));
-    EXPECT_TRUE(contents.contains("<circle"));
+    for (const char* name : {"parabel.svg", "PARABEL.SVG"}) {
+        SCOPED_TRACE(name);
+        const QString svg = atHome(name);
+        answerWith(svg);
+        MessageWatch messages;
+        action->trigger();
+        EXPECT_TRUE(messages.texts.isEmpty());
+        QFile file(svg);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray contents = file.readAll();
+        EXPECT_TRUE(contents.startsWith("<?xml"));
+        EXPECT_TRUE(contents.contains("width=\"210mm\" height=\"297mm\""));
+        EXPECT_TRUE(contents.contains("<circle"));
+    }
 }
 
 TEST_F(TactileTest, FiveCurvesTakeTwoPagesAndALongNameIsCutAndSaidSo) {
