@@ -48,7 +48,7 @@ void tellShortened(QWidget& parent, const std::vector<std::string>& shortened) {
     box.exec();
 }
 
-bool visible(const std::vector<tt::Curve>& curves, const plot::Window& bounds) {
+bool visible(const std::vector<tt::Curve>& curves, const tt::Bounds& bounds) {
     for (const tt::Curve& curve : curves)
         for (const auto& piece : curve.pieces)
             for (const tt::GraphPoint& p : piece)
@@ -85,12 +85,17 @@ std::optional<QString> TactileSaver::braille() {
 
 bool TactileSaver::save(QWidget& parent, const std::vector<tt::Curve>& curves,
                         const plot::Window& bounds) {
+    return save(parent, curves, tt::boundsOf(bounds), {texts::kNoCurve, texts::kNothingVisible});
+}
+
+bool TactileSaver::save(QWidget& parent, const std::vector<tt::Curve>& curves,
+                        const tt::Bounds& bounds, const Refusals& refusals) {
     if (curves.empty()) {
-        tellRefused(parent, fromUtf8(texts::kNoCurve));
+        tellRefused(parent, fromUtf8(refusals.noCurve));
         return false;
     }
     if (!visible(curves, bounds)) {
-        tellRefused(parent, fromUtf8(texts::kNothingVisible));
+        tellRefused(parent, fromUtf8(refusals.nothingVisible));
         return false;
     }
     if (const std::optional<QString> missing = braille()) {

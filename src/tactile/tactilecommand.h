@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -39,7 +40,16 @@ public:
 
     TactileSaver();
 
+    /// What a refused save says: without a curve, and where no curve shows.
+    struct Refusals {
+        std::string_view noCurve;
+        std::string_view nothingVisible;
+    };
+
     /// True when the file was written. `curves` may be empty: then says so.
+    bool save(QWidget& parent, const std::vector<plot::tactile::Curve>& curves,
+              const plot::tactile::Bounds& bounds, const Refusals& refusals);
+    /// The drawing's curves in its window.
     bool save(QWidget& parent, const std::vector<plot::tactile::Curve>& curves,
               const plot::Window& bounds);
 
