@@ -376,7 +376,11 @@ private:
                 const std::optional<double>& set, Label makeLabel) {
         const double span = high - low;
         for (const double step : stepsOf(span, pagePerUnit, set)) {
-            const int decimals = decimalsOf(step);
+            // Each number with the fewest decimals it needs: "1" beside "0,5", not "1,0".
+            const int finest = decimalsOf(step);
+            const auto written = [finest](double v) {
+                return numberText(v, std::min(finest, decimalsOf(v)));
+            };
             // Counted in steps, so that no sum of steps drifts off a multiple.
             const double tolerance = 1e-9;
             std::vector<double> values;
@@ -385,7 +389,7 @@ private:
                 if (std::abs(n * step - skip) > step * tolerance) values.push_back(n * step);
             double widest = 0;
             for (const double v : values) {
-                const auto cells = text(numberText(v, decimals));
+                const auto cells = text(written(v));
                 if (!cells) return false;
                 widest =
                     std::max(widest, labelExtent == 0 ? cellsWidth(cells->size()) : labelExtent);
@@ -393,7 +397,7 @@ private:
             if (step * pagePerUnit < widest + kLabelDistance + kSlack) continue;
             // Each label on its usual side of the axis, else on the other.
             for (const double v : values) {
-                auto [label, other, tick] = makeLabel(v, *text(numberText(v, decimals)));
+                auto [label, other, tick] = makeLabel(v, *text(written(v)));
                 if (fits(label, &tick))
                     place(std::move(label), std::move(other), tick);
                 else if (fits(other, &tick))
@@ -669,7 +673,7 @@ std::string numberText(double v, int decimals) {
 int decimalsOf(double v) {
     for (int decimals = 0; decimals < 6; ++decimals) {
         const double scaled = v * std::pow(10.0, decimals);
-        if (std::abs(scaled - std::round(scaled)) < 1e-6 * std::max(1.0, std::abs(scaled)))
+        if (std::abs(scaled - std::round(scaled)) < 1e-9 * std::max(1.0, std::abs(scaled)))
             return decimals;
     }
     return 6;
