@@ -213,7 +213,7 @@ void addTextured(Page& page, const std::vector<Polyline>& lines, Texture texture
 
 class Layout {
 public:
-    Layout(const Window& bounds, const Braille& braille) : bounds_(bounds), braille_(braille) {}
+    Layout(const Bounds& bounds, const Braille& braille) : bounds_(bounds), braille_(braille) {}
 
     std::optional<Page> page(const std::vector<const Curve*>& curves, const std::string& pageText,
                              std::vector<std::string>& shortened, const std::string& printText) {
@@ -250,8 +250,11 @@ private:
     // label of y and below it for the labels of x and the key.
     bool frame() {
         std::size_t widest = 0;
-        for (const std::int32_t bound : {bounds_.ymin, bounds_.ymax}) {
-            const auto cells = text(std::to_string(bound));
+        const int decimals = bounds_.yStep
+                                 ? decimalsOf(*bounds_.yStep)
+                                 : std::max(decimalsOf(bounds_.ymin), decimalsOf(bounds_.ymax));
+        for (const double bound : {bounds_.ymin, bounds_.ymax}) {
+            const auto cells = text(numberText(bound, decimals));
             if (!cells) return false;
             widest = std::max(widest, cells->size());
         }
@@ -265,18 +268,16 @@ private:
     }
 
     double pageX(double x) const {
-        return area_.min.x +
-               (x - bounds_.xmin) / (static_cast<double>(bounds_.xmax) - bounds_.xmin) * side_;
+        return area_.min.x + (x - bounds_.xmin) / (bounds_.xmax - bounds_.xmin) * side_;
     }
     double pageY(double y) const {
-        return area_.max.y -
-               (y - bounds_.ymin) / (static_cast<double>(bounds_.ymax) - bounds_.ymin) * side_;
+        return area_.max.y - (y - bounds_.ymin) / (bounds_.ymax - bounds_.ymin) * side_;
     }
 
     // Each axis where the other's zero lies, or at the window's edge nearest to it.
     bool axes() {
-        axisValueX_ = std::clamp(0, bounds_.xmin, bounds_.xmax);
-        axisValueY_ = std::clamp(0, bounds_.ymin, bounds_.ymax);
+        axisValueX_ = std::clamp(0.0, bounds_.xmin, bounds_.xmax);
+        axisValueY_ = std::clamp(0.0, bounds_.ymin, bounds_.ymax);
         const double ax = pageX(axisValueX_);
         const double ay = pageY(axisValueY_);
         const double xEnd = area_.max.x + kAxisOverhang;
@@ -352,70 +353,84 @@ private:
         place(std::move(label), &tick);
     }
 
-    // The labels of one axis at the multiples of the smallest 1-2-5 step whose
-    // labels stand a cell apart; a label that would crowd another line or label
-    // is left out, never drawn over it.
-    template <class Label>
-    bool labels(std::int32_t low, std::int32_t high, std::int32_t skip, double pagePerUnit,
-                double labelExtent, Label makeLabel) {
-        const double span = static_cast<double>(high) - low;
+    // The steps a label may stand at, finest first: the set step and its
+    // multiples by 2, 5, 10, 20 …, else the 1-2-5 steps from the finest a cell
+    // could keep apart; none wider than the axis.
+    static std::vector<double> stepsOf(double span, double pagePerUnit,
+                                       const std::optional<double>& set) {
+        std::vector<double> steps;
         // No label is narrower than a cell, so no closer step can do.
         const double closest = (kLabelDistance + cellsWidth(1)) / pagePerUnit;
-        for (double decade = std::max(1.0, std::pow(10.0, std::floor(std::log10(closest))));
-             decade <= span; decade *= 10) {
-            for (const double step : {decade, 2 * decade, 5 * decade}) {
-                if (step > span) return true;
-                std::vector<double> values;
-                for (double v = std::ceil(low / step) * step; v <= high; v += step)
-                    if (v != skip) values.push_back(v);
-                double widest = 0;
-                for (const double v : values) {
-                    const auto cells = text(numberText(v));
-                    if (!cells) return false;
-                    widest = std::max(widest,
-                                      labelExtent == 0 ? cellsWidth(cells->size()) : labelExtent);
-                }
-                if (step * pagePerUnit < widest + kLabelDistance + kSlack) continue;
-                // Each label on its usual side of the axis, else on the other.
-                for (const double v : values) {
-                    auto [label, other, tick] = makeLabel(v, *text(numberText(v)));
-                    if (fits(label, &tick))
-                        place(std::move(label), std::move(other), tick);
-                    else if (fits(other, &tick))
-                        place(std::move(other), std::move(label), tick);
-                }
-                return true;
+        const double base = set ? *set : std::pow(10.0, std::floor(std::log10(closest)));
+        for (double decade = base; decade <= span; decade *= 10)
+            for (const double factor : {1.0, 2.0, 5.0})
+                if (factor * decade <= span) steps.push_back(factor * decade);
+        return steps;
+    }
+
+    // The labels of one axis at the finest step whose labels stand a cell
+    // apart; a label that would crowd another line or label is left out, never
+    // drawn over it.
+    template <class Label>
+    bool labels(double low, double high, double skip, double pagePerUnit, double labelExtent,
+                const std::optional<double>& set, Label makeLabel) {
+        const double span = high - low;
+        for (const double step : stepsOf(span, pagePerUnit, set)) {
+            // Each number with the fewest decimals it needs: "1" beside "0,5", not "1,0".
+            const int finest = decimalsOf(step);
+            const auto written = [finest](double v) {
+                return numberText(v, std::min(finest, decimalsOf(v)));
+            };
+            // Counted in steps, so that no sum of steps drifts off a multiple.
+            const double tolerance = 1e-9;
+            std::vector<double> values;
+            for (double n = std::ceil(low / step - tolerance); n * step <= high + step * tolerance;
+                 ++n)
+                if (std::abs(n * step - skip) > step * tolerance) values.push_back(n * step);
+            double widest = 0;
+            for (const double v : values) {
+                const auto cells = text(written(v));
+                if (!cells) return false;
+                widest =
+                    std::max(widest, labelExtent == 0 ? cellsWidth(cells->size()) : labelExtent);
             }
+            if (step * pagePerUnit < widest + kLabelDistance + kSlack) continue;
+            // Each label on its usual side of the axis, else on the other.
+            for (const double v : values) {
+                auto [label, other, tick] = makeLabel(v, *text(written(v)));
+                if (fits(label, &tick))
+                    place(std::move(label), std::move(other), tick);
+                else if (fits(other, &tick))
+                    place(std::move(other), std::move(label), tick);
+            }
+            return true;
         }
         return true;
     }
 
-    static std::string numberText(double v) { return std::to_string(static_cast<std::int64_t>(v)); }
-
     bool labelsOfX() {
         const double ay = pageY(axisValueY_);
-        return labels(bounds_.xmin, bounds_.xmax, axisValueX_,
-                      side_ / (static_cast<double>(bounds_.xmax) - bounds_.xmin), 0,
-                      [&](double v, const std::u32string& cells) {
-                          const double px = pageX(v);
-                          BrailleText label{{cells},
-                                            {px - cellsWidth(cells.size()) / 2 + kDotDiameter / 2,
-                                             ay + kBeyondTick + kDotDiameter / 2}};
-                          BrailleText above = label;
-                          above.origin.y = ay - kBeyondTick - cellHeight(cells) + kDotDiameter / 2;
-                          Stroke tick{{{px, ay - kTickLength / 2}, {px, ay + kTickLength / 2}},
-                                      kAxisWidth,
-                                      false};
-                          return std::tuple{label, above, tick};
-                      });
+        return labels(
+            bounds_.xmin, bounds_.xmax, axisValueX_, side_ / (bounds_.xmax - bounds_.xmin), 0,
+            bounds_.xStep, [&](double v, const std::u32string& cells) {
+                const double px = pageX(v);
+                BrailleText label{{cells},
+                                  {px - cellsWidth(cells.size()) / 2 + kDotDiameter / 2,
+                                   ay + kBeyondTick + kDotDiameter / 2}};
+                BrailleText above = label;
+                above.origin.y = ay - kBeyondTick - cellHeight(cells) + kDotDiameter / 2;
+                Stroke tick{
+                    {{px, ay - kTickLength / 2}, {px, ay + kTickLength / 2}}, kAxisWidth, false};
+                return std::tuple{label, above, tick};
+            });
     }
 
     bool labelsOfY() {
         const double ax = pageX(axisValueX_);
         return labels(
-            bounds_.ymin, bounds_.ymax, axisValueY_,
-            side_ / (static_cast<double>(bounds_.ymax) - bounds_.ymin),
-            2 * kDotDistance + kDotDiameter, [&](double v, const std::u32string& cells) {
+            bounds_.ymin, bounds_.ymax, axisValueY_, side_ / (bounds_.ymax - bounds_.ymin),
+            2 * kDotDistance + kDotDiameter, bounds_.yStep,
+            [&](double v, const std::u32string& cells) {
                 const double py = pageY(v);
                 const double width = cellsWidth(cells.size());
                 BrailleText label{{cells},
@@ -565,7 +580,7 @@ private:
         return lines;
     }
 
-    Window bounds_;
+    Bounds bounds_;
     const Braille& braille_;
     std::map<std::string, std::u32string> cache_;
     Page page_;
@@ -580,8 +595,8 @@ private:
     std::vector<Ticked> ticked_;
     Box area_;
     double side_ = 0;
-    std::int32_t axisValueX_ = 0;
-    std::int32_t axisValueY_ = 0;
+    double axisValueX_ = 0;
+    double axisValueY_ = 0;
 };
 
 }  // namespace
@@ -632,7 +647,44 @@ Texture textureOf(std::size_t index) {
     return kOrder[index % kCurvesPerPage];
 }
 
+Bounds boundsOf(const Window& window) {
+    return {static_cast<double>(window.xmin),
+            static_cast<double>(window.xmax),
+            static_cast<double>(window.ymin),
+            static_cast<double>(window.ymax),
+            {},
+            {}};
+}
+
+std::string numberText(double v, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    const auto units = static_cast<std::int64_t>(std::llround(v * scale));
+    const std::uint64_t magnitude =
+        units < 0 ? 0 - static_cast<std::uint64_t>(units) : static_cast<std::uint64_t>(units);
+    std::string digits = std::to_string(magnitude);
+    if (decimals > 0) {
+        const auto places = static_cast<std::size_t>(decimals);
+        if (digits.size() <= places) digits.insert(0, places + 1 - digits.size(), '0');
+        digits.insert(digits.size() - places, ",");
+    }
+    return (units < 0 ? "-" : "") + digits;
+}
+
+int decimalsOf(double v) {
+    for (int decimals = 0; decimals < 6; ++decimals) {
+        const double scaled = v * std::pow(10.0, decimals);
+        if (std::abs(scaled - std::round(scaled)) < 1e-9 * std::max(1.0, std::abs(scaled)))
+            return decimals;
+    }
+    return 6;
+}
+
 std::optional<Document> layOut(const std::vector<Curve>& curves, const Window& bounds,
+                               std::string_view title, const Braille& braille) {
+    return layOut(curves, boundsOf(bounds), title, braille);
+}
+
+std::optional<Document> layOut(const std::vector<Curve>& curves, const Bounds& bounds,
                                std::string_view title, const Braille& braille) {
     Document document;
     Layout layout(bounds, braille);

@@ -121,6 +121,17 @@ struct Document {
     std::vector<std::string> shortened;
 };
 
+/// The window of a tactile page: any finite bounds with xmin < xmax and
+/// ymin < ymax; where a step is set, the labels of that axis stand at multiples
+/// of it (every n-th where they would crowd), else at a 1-2-5 step of the
+/// program's choosing. Numbers are written with a decimal comma.
+struct Bounds {
+    double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+    std::optional<double> xStep, yStep;
+};
+
+Bounds boundsOf(const Window& window);
+
 /// Braille of a text (UTF-8), or nothing when it cannot be translated.
 using Braille = std::function<std::optional<std::u32string>(std::string_view text)>;
 
@@ -129,8 +140,16 @@ using Braille = std::function<std::optional<std::u32string>(std::string_view tex
 /// the print line headed `title`; without curves, one page of axes. A number
 /// label a curve passes moves to the other side of its axis, or is left out
 /// with its tick. Nothing when a text cannot be translated.
+std::optional<Document> layOut(const std::vector<Curve>& curves, const Bounds& bounds,
+                               std::string_view title, const Braille& braille);
 std::optional<Document> layOut(const std::vector<Curve>& curves, const Window& bounds,
                                std::string_view title, const Braille& braille);
+
+/// `v` written with `decimals` places after a decimal comma, "-" for minus, no "-0".
+std::string numberText(double v, int decimals);
+
+/// The fewest decimals (at most 6) that write `v` exactly enough for a label.
+int decimalsOf(double v);
 
 /// The texture for the n-th curve of a document, so that the curves of a page
 /// differ: solid, dashed, dotted, and round again on the next page.
@@ -139,6 +158,12 @@ Texture textureOf(std::size_t index);
 /// `function` sampled at `samples` + 1 evenly spaced x across `bounds`, broken
 /// where it is undefined (its arithmetic fails). Values far outside the window
 /// are held at a distance from it that no page can tell from theirs.
+std::vector<std::vector<GraphPoint>> sampledPieces(const CurveFunction& function,
+                                                   const Bounds& bounds, int samples = 1200);
+/// The same for a function given by its values: nothing where it is undefined.
+using Values = std::function<std::optional<long double>(long double x)>;
+std::vector<std::vector<GraphPoint>> sampledPieces(const Values& value, const Bounds& bounds,
+                                                   int samples = 1200);
 std::vector<std::vector<GraphPoint>> sampledPieces(const CurveFunction& function,
                                                    const Window& bounds, int samples = 1200);
 

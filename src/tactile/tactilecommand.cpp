@@ -3,9 +3,6 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMessageBox>
@@ -14,7 +11,6 @@
 #include <algorithm>
 
 #include "graphexport/graphcommands.h"
-#include "graphexport/graphfile.h"
 #include "tactile/tactilepdf.h"
 #include "tactile/tactiletexts.h"
 #include "toolkit/text.h"
@@ -24,25 +20,35 @@ namespace tactile {
 namespace {
 
 namespace tt = plot::tactile;
+using toolkit::fromUtf8;
 
-QString text(std::string_view utf8) {
-    return toolkit::fromUtf8(utf8);
+graphexport::SaveRequest tactileSaveRequest() {
+    return graphexport::SaveRequest{fromUtf8(texts::kSaveTitle),
+                                    {{fromUtf8(texts::kPdfFilter), QStringLiteral("pdf")},
+                                     {fromUtf8(texts::kSvgFilter), QStringLiteral("svg")}},
+                                    fromUtf8(texts::kDefaultFileName),
+                                    fromUtf8(texts::kNotSaved),
+                                    QStandardPaths::DocumentsLocation};
 }
 
-// The documents folder where there is one, the home folder otherwise.
-QString firstFolder() {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
-}
-
-void tellNotSaved(QWidget& parent, const QString& reason) {
+// Before any file is asked for there is no file to name: the reason alone.
+void tellRefused(QWidget& parent, const QString& reason) {
     QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(),
-                    text(texts::kNotSaved) + QStringLiteral("\n\n") + reason, QMessageBox::Ok,
+                    fromUtf8(texts::kNotSaved) + QStringLiteral("\n\n") + reason, QMessageBox::Ok,
                     &parent);
     box.exec();
 }
 
-bool visible(const std::vector<tt::Curve>& curves, const plot::Window& bounds) {
+void tellShortened(QWidget& parent, const std::vector<std::string>& shortened) {
+    QStringList names;
+    for (const std::string& name : shortened)
+        names.append(fromUtf8(name).left(80) + QStringLiteral(" …"));
+    QMessageBox box(QMessageBox::Information, QCoreApplication::applicationName(),
+                    fromUtf8(texts::kShortened).arg(names.join(u'\n')), QMessageBox::Ok, &parent);
+    box.exec();
+}
+
+bool visible(const std::vector<tt::Curve>& curves, const tt::Bounds& bounds) {
     for (const tt::Curve& curve : curves)
         for (const auto& piece : curve.pieces)
             for (const tt::GraphPoint& p : piece)
@@ -52,91 +58,62 @@ bool visible(const std::vector<tt::Curve>& curves, const plot::Window& bounds) {
     return false;
 }
 
-// The one place the tactile pages reach the file: the program's writer.
-std::optional<QString> written(const tt::Document& document, const TactileChoice& choice) {
-    if (choice.format == TactileFormat::Svg)
-        return graphexport::writeFile(QByteArray::fromStdString(tt::svgOf(document)), choice.path);
+graphexport::Contents fileOf(const tt::Document& document, TactileFormat format) {
+    if (format == TactileFormat::Svg) return QByteArray::fromStdString(tt::svgOf(document));
     const std::optional<QByteArray> pdf = pdfOf(document);
-    if (!pdf) return text(texts::kPdfFailed);
-    return graphexport::writeFile(*pdf, choice.path);
+    if (!pdf) return fromUtf8(texts::kPdfFailed);
+    return *pdf;
 }
 
 }  // namespace
 
+TactileFormat formatOf(const QString& path) {
+    return path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive) ? TactileFormat::Svg
+                                                                      : TactileFormat::Pdf;
+}
+
 TactileSaver::TactileSaver()
-    : fileChoice_(askWhereToSaveTactile),
-      opener_([] { return Louis::open(); }),
-      folder_(firstFolder()) {}
+    : saver_(tactileSaveRequest()), opener_([] { return Louis::open(); }) {}
 
 std::optional<QString> TactileSaver::braille() {
     if (louis_) return std::nullopt;
     std::variant<Louis, std::string> opened = opener_();
-    if (auto* failure = std::get_if<std::string>(&opened)) return toolkit::fromUtf8(*failure);
+    if (auto* failure = std::get_if<std::string>(&opened)) return fromUtf8(*failure);
     louis_.emplace(std::get<Louis>(std::move(opened)));
     return std::nullopt;
 }
 
 bool TactileSaver::save(QWidget& parent, const std::vector<tt::Curve>& curves,
                         const plot::Window& bounds) {
+    return save(parent, curves, tt::boundsOf(bounds), {texts::kNoCurve, texts::kNothingVisible});
+}
+
+bool TactileSaver::save(QWidget& parent, const std::vector<tt::Curve>& curves,
+                        const tt::Bounds& bounds, const Refusals& refusals) {
     if (curves.empty()) {
-        tellNotSaved(parent, text(texts::kNoCurve));
+        tellRefused(parent, fromUtf8(refusals.noCurve));
         return false;
     }
     if (!visible(curves, bounds)) {
-        tellNotSaved(parent, text(texts::kNothingVisible));
+        tellRefused(parent, fromUtf8(refusals.nothingVisible));
         return false;
     }
     if (const std::optional<QString> missing = braille()) {
-        tellNotSaved(parent, *missing);
+        tellRefused(parent, *missing);
         return false;
     }
-    const std::optional<TactileChoice> choice =
-        fileChoice_(parent, QDir(folder_).filePath(text(texts::kDefaultFileName)));
-    if (!choice) return false;
-    folder_ = QFileInfo(choice->path).absolutePath();
     const Louis& louis = *louis_;
-    const std::optional<tt::Document> document = tt::layOut(
-        curves, bounds, texts::kTitle, [&louis](std::string_view t) { return louis.translate(t); });
-    if (!document) {
-        tellNotSaved(parent, text(texts::kNotTranslated));
-        return false;
-    }
-    if (const std::optional<QString> failure = written(*document, *choice)) {
-        graphexport::tellFailure(parent, text(texts::kNotSaved),
-                                 graphexport::fileLine(choice->path), *failure);
-        return false;
-    }
-    if (!document->shortened.empty()) {
-        QStringList names;
-        for (const std::string& name : document->shortened)
-            names.append(toolkit::fromUtf8(name).left(80) + QStringLiteral(" …"));
-        QMessageBox box(QMessageBox::Information, QCoreApplication::applicationName(),
-                        text(texts::kShortened).arg(names.join(u'\n')), QMessageBox::Ok, &parent);
-        box.exec();
-    }
-    return true;
-}
-
-std::optional<TactileChoice> askWhereToSaveTactile(QWidget& parent, const QString& suggestion) {
-    QFileDialog dialog(&parent, text(texts::kSaveTitle));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    const QString pdf = text(texts::kPdfFilter);
-    const QString svg = text(texts::kSvgFilter);
-    dialog.setNameFilters({pdf, svg});
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    QObject::connect(
-        &dialog, &QFileDialog::filterSelected, &dialog, [&dialog, svg](const QString& filter) {
-            dialog.setDefaultSuffix(filter == svg ? QStringLiteral("svg") : QStringLiteral("pdf"));
-        });
-    dialog.setDirectory(QFileInfo(suggestion).absolutePath());
-    dialog.selectFile(suggestion);
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    const QStringList files = dialog.selectedFiles();
-    if (files.isEmpty()) return std::nullopt;
-    const bool isSvg = files.first().endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
-    return TactileChoice{files.first(), isSvg ? TactileFormat::Svg : TactileFormat::Pdf};
+    std::vector<std::string> shortened;
+    const bool saved = saver_.save(parent, [&](const QString& path) -> graphexport::Contents {
+        const std::optional<tt::Document> document =
+            tt::layOut(curves, bounds, texts::kTitle,
+                       [&louis](std::string_view t) { return louis.translate(t); });
+        if (!document) return fromUtf8(texts::kNotTranslated);
+        shortened = document->shortened;
+        return fileOf(*document, formatOf(path));
+    });
+    if (saved && !shortened.empty()) tellShortened(parent, shortened);
+    return saved;
 }
 
 plot::Window windowOf(const plot::TPlotState& state) {
@@ -153,7 +130,7 @@ TactileCommand::TactileCommand(QWidget& window, graphexport::GraphCommands& comm
     : QObject(&window), window_(window), shownCurve_(std::move(shownCurve)) {
     setObjectName(QStringLiteral("TactileCommand"));
     QAction& action =
-        commands.addCommand("TastbildSpeichern", text(texts::kCommand), QKeySequence());
+        commands.addCommand("TastbildSpeichern", fromUtf8(texts::kCommand), QKeySequence());
     // Beside the other ways out of the program, after printing: before the
     // menu's first separator.
     QMenu& menu = commands.contextMenu();

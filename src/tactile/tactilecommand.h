@@ -9,9 +9,11 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
+#include "graphexport/saveflow.h"
 #include "plot/showncurve.h"
 #include "plot/tactile.h"
 #include "tactile/louis.h"
@@ -26,41 +28,43 @@ namespace tactile {
 
 enum class TactileFormat { Pdf, Svg };
 
-struct TactileChoice {
-    QString path;
-    TactileFormat format = TactileFormat::Pdf;
-};
+/// The format a file's ending asks for: SVG for ".svg" in any case, PDF otherwise.
+TactileFormat formatOf(const QString& path);
 
-/// Saves tactile pages: asks for the file, lays out, writes through the
-/// program's file writer and says in a box what failed.
+/// Saves tactile pages through the program's save flow: asks for the file, lays
+/// out, writes and says in a box what failed.
 class TactileSaver {
 public:
-    using FileChoice =
-        std::function<std::optional<TactileChoice>(QWidget& parent, const QString& suggestion)>;
+    using FileChoice = graphexport::FileSaver::FileChoice;
     using Opener = std::function<std::variant<Louis, std::string>()>;
 
     TactileSaver();
 
+    /// What a refused save says: without a curve, and where no curve shows.
+    struct Refusals {
+        std::string_view noCurve;
+        std::string_view nothingVisible;
+    };
+
     /// True when the file was written. `curves` may be empty: then says so.
+    bool save(QWidget& parent, const std::vector<plot::tactile::Curve>& curves,
+              const plot::tactile::Bounds& bounds, const Refusals& refusals);
+    /// The drawing's curves in its window.
     bool save(QWidget& parent, const std::vector<plot::tactile::Curve>& curves,
               const plot::Window& bounds);
 
     /// Replaces Qt's file dialog, where a test names the file itself.
-    void setFileChoice(FileChoice choice) { fileChoice_ = std::move(choice); }
+    void setFileChoice(FileChoice choice) { saver_.setFileChoice(std::move(choice)); }
     /// Replaces how the braille library is opened, where a test hides it.
     void setOpener(Opener opener) { opener_ = std::move(opener); }
 
 private:
     std::optional<QString> braille();
 
-    FileChoice fileChoice_;
+    graphexport::FileSaver saver_;
     Opener opener_;
     std::optional<Louis> louis_;
-    QString folder_;
 };
-
-/// Asks for a PDF or SVG file; the format follows the name's suffix.
-std::optional<TactileChoice> askWhereToSaveTactile(QWidget& parent, const QString& suggestion);
 
 /// The drawing's curve as the one curve of a tactile page: named by its
 /// function text, solid.

@@ -7,6 +7,8 @@
 namespace tactile::texts {
 
 inline constexpr std::string_view kCommand = "&Tastbild (PDF) speichern …";
+/// The worksheet window, whose mnemonics take every letter of it.
+inline constexpr std::string_view kSheetCommand = "Tastbild (PDF) speichern …";
 inline constexpr std::string_view kSaveTitle = "Tastbild speichern unter";
 inline constexpr std::string_view kDefaultFileName = "Kurvato-Tastbild.pdf";
 inline constexpr std::string_view kPdfFilter = "PDF-Dokument (*.pdf)";
@@ -21,6 +23,12 @@ inline constexpr std::string_view kNoCurve =
 inline constexpr std::string_view kNothingVisible =
     "Die Kurve verläuft an keiner Stelle im Bild oder ist dort nirgends definiert; das "
     "Tastbild hätte nur die Achsen.";
+inline constexpr std::string_view kSheetEmpty =
+    "Das Arbeitsblatt enthält keine Kurve. Bitte zuerst in der Zeichnung eine Funktion "
+    "zeichnen und mit „Zum Arbeitsblatt hinzufügen“ auf das Blatt übernehmen.";
+inline constexpr std::string_view kSheetNothingVisible =
+    "Keine Kurve des Arbeitsblatts verläuft im Bereich des Blatts oder ist dort definiert; "
+    "das Tastbild hätte nur die Achsen.";
 inline constexpr std::string_view kNoLibrary =
     "Die Braille-Bibliothek liblouis fehlt (Paket liblouis20). Ohne sie lässt sich keine "
     "Brailleschrift erzeugen.";

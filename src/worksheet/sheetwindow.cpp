@@ -42,6 +42,7 @@
 #include "plot/sheettexts.h"
 #include "plot/sheetticks.h"
 #include "plot/showncurve.h"
+#include "tactile/sheettactile.h"
 #include "toolkit/form.h"
 #include "toolkit/text.h"
 #include "worksheet/sheetfile.h"
@@ -292,6 +293,8 @@ SheetWindow::SheetWindow(QWidget& owner)
         else
             connect(button, &QPushButton::clicked, this, [this] { saveSheet(); });
     }
+    fileButtons.push_back(tactile::addSheetTactileButton(*this, sheet_));
+    files->addWidget(fileButtons.back());
 
     auto* top = new QHBoxLayout;
     top->addWidget(preview_, 3);

@@ -177,9 +177,9 @@ TEST_F(DialogSafety, NoKeyInThePagesSaveDialogRenamesOrDeletesAFile) {
         });
 }
 
-// The value table's and the sound's saves, opened as a user opens them, each
-// with a curve to save.
-TEST_F(DialogSafety, NoKeyInTheTablesOrTheSoundsSaveDialogRenamesOrDeletesAFile) {
+// The value table's, the sound's and the tactile page's saves, opened as a user
+// opens them, each with a curve to save.
+TEST_F(DialogSafety, NoKeyInTheTablesTheSoundsOrTheTactileSaveDialogRenamesOrDeletesAFile) {
     drawParabolaWithHelperPoints();
     const auto valueTable = [&]() -> QWidget* {
         for (QWidget* window : QApplication::topLevelWidgets())
@@ -199,6 +199,8 @@ TEST_F(DialogSafety, NoKeyInTheTablesOrTheSoundsSaveDialogRenamesOrDeletesAFile)
          }},
         {"the sound's WAV",
          [&] { w->findChild<QAction*>(QStringLiteral("TonSpeichern"))->trigger(); }},
+        {"the tactile page",
+         [&] { w->findChild<QAction*>(QStringLiteral("TastbildSpeichern"))->trigger(); }},
     };
     for (const Save& save : saves) {
         SCOPED_TRACE(save.name);

@@ -46,31 +46,41 @@ Curve curveOf(const CurveFunction& f, const Window& w, std::string name) {
     return {std::move(name), Texture::Solid, sampledPieces(f, w)};
 }
 
+Curve curveOf(const CurveFunction& f, const Bounds& b, std::string name) {
+    return {std::move(name), Texture::Solid, sampledPieces(f, b)};
+}
+
 Polynomial5 poly(std::int32_t c2, std::int32_t c1, std::int32_t c0) {
     return Polynomial5{{0, 0, 0, c2, c1, c0}};
 }
 
 struct Case {
     const char* name;
-    Window window;
+    Bounds window;
     std::vector<CurveFunction> functions;
 };
 
 std::vector<Case> cases() {
     const Sine twoSin{Ext(2), Ext(1)};
     return {
-        {"parabola and sine", {-10, 10, -10, 10}, {poly(1, 0, -4), twoSin}},
-        {"constant on the x axis", {-10, 10, -10, 10}, {poly(0, 0, 0)}},
-        {"curve through the labels", {-10, 10, -10, 10}, {poly(0, 0, -1), poly(0, 1, 0)}},
-        {"axes at the window's edges", {0, 100, 0, 5}, {poly(0, 0, 3)}},
-        {"everything negative", {-50, -10, -8, -2}, {poly(0, 0, -5)}},
-        {"wide labels", {-1000000, 1000000, -1000000, 1000000}, {poly(0, 1, 0)}},
-        {"a single unit", {0, 1, 0, 1}, {poly(0, 1, 0)}},
-        {"curve above the picture", {-5, 5, -5, 5}, {poly(0, 0, 100)}},
-        {"three curves", {-4, 4, -4, 4}, {poly(1, 0, -2), twoSin, Cosine{Ext(3), Ext(2)}}},
+        {"parabola and sine", {-10, 10, -10, 10, {}, {}}, {poly(1, 0, -4), twoSin}},
+        {"constant on the x axis", {-10, 10, -10, 10, {}, {}}, {poly(0, 0, 0)}},
+        {"curve through the labels", {-10, 10, -10, 10, {}, {}}, {poly(0, 0, -1), poly(0, 1, 0)}},
+        {"axes at the window's edges", {0, 100, 0, 5, {}, {}}, {poly(0, 0, 3)}},
+        {"everything negative", {-50, -10, -8, -2, {}, {}}, {poly(0, 0, -5)}},
+        {"wide labels", {-1000000, 1000000, -1000000, 1000000, {}, {}}, {poly(0, 1, 0)}},
+        {"a single unit", {0, 1, 0, 1, {}, {}}, {poly(0, 1, 0)}},
+        {"curve above the picture", {-5, 5, -5, 5, {}, {}}, {poly(0, 0, 100)}},
+        {"three curves", {-4, 4, -4, 4, {}, {}}, {poly(1, 0, -2), twoSin, Cosine{Ext(3), Ext(2)}}},
         {"five curves",
-         {-4, 4, -4, 4},
+         {-4, 4, -4, 4, {}, {}},
          {poly(1, 0, 0), poly(0, 1, 0), poly(0, 0, 1), twoSin, Cosine{Ext(1), Ext(1)}}},
+        {"decimal bounds", {-0.5, 2.5, -4.25, 2, {}, {}}, {poly(1, 0, -4), twoSin}},
+        {"a set step of a half", {-0.5, 2.5, -4, 2, 0.5, 0.5}, {poly(1, 0, -4)}},
+        {"a set step too fine to label each tick",
+         {-0.5, 2.5, -4, 2, 0.01, 0.05},
+         {poly(1, 0, -4)}},
+        {"a hundredth of a unit", {0, 0.01, -0.003, 0.002, {}, {}}, {poly(0, 0, 0)}},
     };
 }
 

@@ -289,6 +289,7 @@ constexpr PinnedText kPinnedTexts[] = {
 
     // The tactile page.
     PIN(tactiletexts, kCommand, R"(&Tastbild (PDF) speichern …)"),
+    PIN(tactiletexts, kSheetCommand, R"(Tastbild (PDF) speichern …)"),
     PIN(tactiletexts, kSaveTitle, R"(Tastbild speichern unter)"),
     PIN(tactiletexts, kDefaultFileName, R"(Kurvato-Tastbild.pdf)"),
     PIN(tactiletexts, kPdfFilter, R"(PDF-Dokument (*.pdf))"),
@@ -299,6 +300,10 @@ constexpr PinnedText kPinnedTexts[] = {
         R"(Die Zeichnung zeigt keine Kurve. Bitte zuerst eine Funktion zeichnen; die Hilfspunkte allein ergeben kein Tastbild.)"),
     PIN(tactiletexts, kNothingVisible,
         R"(Die Kurve verläuft an keiner Stelle im Bild oder ist dort nirgends definiert; das Tastbild hätte nur die Achsen.)"),
+    PIN(tactiletexts, kSheetEmpty,
+        R"(Das Arbeitsblatt enthält keine Kurve. Bitte zuerst in der Zeichnung eine Funktion zeichnen und mit „Zum Arbeitsblatt hinzufügen“ auf das Blatt übernehmen.)"),
+    PIN(tactiletexts, kSheetNothingVisible,
+        R"(Keine Kurve des Arbeitsblatts verläuft im Bereich des Blatts oder ist dort definiert; das Tastbild hätte nur die Achsen.)"),
     PIN(tactiletexts, kNoLibrary,
         R"(Die Braille-Bibliothek liblouis fehlt (Paket liblouis20). Ohne sie lässt sich keine Brailleschrift erzeugen.)"),
     PIN(tactiletexts, kNoTable,

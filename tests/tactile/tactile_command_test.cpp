@@ -2,12 +2,14 @@
 // "Tastbild (PDF) speichern …" on the real windows: the PDF rendered back by
 // pdftoppm shows only black and white (the grey print line apart) and its
 // braille dots at the standard cell's pitch; the SVG; a list of curves over
-// pages; and each bad case with its German word and no file left behind.
+// pages; the worksheet's curves; and each bad case with its German word and no
+// file left behind.
 #include <sys/stat.h>
 
 #include <QAction>
 #include <QFile>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
@@ -16,8 +18,10 @@
 #include "export/exportfixture.h"
 #include "graphexport/exporttexts.h"
 #include "plot/functions.h"
+#include "tactile/sheettactile.h"
 #include "tactile/tactilecommand.h"
 #include "tactile/tactiletexts.h"
+#include "worksheet/sheetwindow.h"
 
 namespace {
 
@@ -123,12 +127,11 @@ protected:
         ASSERT_NE(action, nullptr);
     }
 
-    void answerWith(const QString& path,
-                    tactile::TactileFormat format = tactile::TactileFormat::Pdf) {
+    void answerWith(const QString& path) {
         asked = 0;
         command->saver().setFileChoice([=, this](QWidget&, const QString&) {
             ++asked;
-            return tactile::TactileChoice{path, format};
+            return std::optional<QString>(path);
         });
     }
 
@@ -211,19 +214,23 @@ TEST_F(TactileTest, TheDrawnParabolaBecomesABlackAndWhitePageWithDotsAtTheCellsP
     }
 }
 
-TEST_F(TactileTest, TheSvgHoldsThePageInMillimetres) {
+// The file's ending decides, as the type chosen in the dialog gives it one.
+TEST_F(TactileTest, AnSvgEndingInAnyCaseGivesTheSvgPageInMillimetres) {
     QTest::keyClick(w->spx2->editor(), Qt::Key_Up);
-    const QString svg = atHome("parabel.svg");
-    answerWith(svg, tactile::TactileFormat::Svg);
-    MessageWatch messages;
-    action->trigger();
-    EXPECT_TRUE(messages.texts.isEmpty());
-    QFile file(svg);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray contents = file.readAll();
-    EXPECT_TRUE(contents.startsWith("<?xml"));
-    EXPECT_TRUE(contents.contains("width=\"210mm\" height=\"297mm\""));
-    EXPECT_TRUE(contents.contains("<circle"));
+    for (const char* name : {"parabel.svg", "PARABEL.SVG"}) {
+        SCOPED_TRACE(name);
+        const QString svg = atHome(name);
+        answerWith(svg);
+        MessageWatch messages;
+        action->trigger();
+        EXPECT_TRUE(messages.texts.isEmpty());
+        QFile file(svg);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray contents = file.readAll();
+        EXPECT_TRUE(contents.startsWith("<?xml"));
+        EXPECT_TRUE(contents.contains("width=\"210mm\" height=\"297mm\""));
+        EXPECT_TRUE(contents.contains("<circle"));
+    }
 }
 
 TEST_F(TactileTest, FiveCurvesTakeTwoPagesAndALongNameIsCutAndSaidSo) {
@@ -313,6 +320,84 @@ TEST_F(TactileTest, AFullDiskLeavesNoFileAndACurveOutsideThePictureIsSaid) {
     ASSERT_EQ(messages.texts.size(), 1);
     EXPECT_TRUE(messages.texts[0].contains(text(tactile::texts::kNothingVisible)));
     EXPECT_TRUE(filesAtHome().isEmpty());
+}
+
+// Pixels other than black and white above the grey print line.
+int greyPixels(const Rendered& page) {
+    const int printTop = static_cast<int>((tt::kPageHeight - 12 - 3) * kPixelsPerMm);
+    int grey = 0;
+    for (int y = 0; y < printTop; ++y)
+        for (int x = 0; x < page.width; ++x)
+            if (page.at(x, y) != 0 && page.at(x, y) != 255) ++grey;
+    return grey;
+}
+
+class SheetTactileTest : public TactileTest {
+protected:
+    void SetUp() override {
+        TactileTest::SetUp();
+        sheet = worksheet::worksheetOf(*w);
+        ASSERT_NE(sheet, nullptr);
+        button = sheet->findChild<QPushButton*>(QStringLiteral("TastbildSpeichern"));
+        ASSERT_NE(button, nullptr);
+        auto* tactilePage =
+            sheet->findChild<tactile::SheetTactile*>(QStringLiteral("BlattTastbild"));
+        ASSERT_NE(tactilePage, nullptr);
+        saver = &tactilePage->saver();
+    }
+
+    void answerWith(const QString& path) {
+        asked = 0;
+        saver->setFileChoice([=, this](QWidget&, const QString&) {
+            ++asked;
+            return std::optional<QString>(path);
+        });
+    }
+
+    worksheet::SheetWindow* sheet = nullptr;
+    QPushButton* button = nullptr;
+    tactile::TactileSaver* saver = nullptr;
+};
+
+TEST_F(SheetTactileTest, TheButtonOnAnEmptySheetSaysWhyAndAsksForNoFile) {
+    EXPECT_EQ(button->text(), QStringLiteral("Tastbild (PDF) speichern …"));
+    answerWith(atHome("leer.pdf"));
+    MessageWatch messages;
+    button->click();
+    EXPECT_EQ(asked, 0);
+    ASSERT_EQ(messages.texts.size(), 1);
+    EXPECT_TRUE(messages.texts[0].startsWith(text(tactile::texts::kNotSaved)));
+    EXPECT_TRUE(messages.texts[0].contains(text(tactile::texts::kSheetEmpty)))
+        << messages.texts[0].toStdString();
+    EXPECT_TRUE(filesAtHome().isEmpty());
+}
+
+TEST_F(SheetTactileTest, FourCurvesOfTheSheetTakeTwoBlackAndWhitePages) {
+    plot::TPlotState state;
+    state.xmin = -5, state.xmax = 5, state.ymin = -5, state.ymax = 5;
+    const plot::CurveFunction functions[] = {plot::Polynomial5{{0, 0, 0, 1, 0, -4}},
+                                             plot::Sine{2, 1}, plot::Root{2},
+                                             plot::Polynomial5{{0, 0, 0, 0, 1, 0}}};
+    for (const plot::CurveFunction& f : functions) {
+        const plot::DrawnCurve curve{f, state};
+        sheet->addShown(&curve);
+    }
+    ASSERT_EQ(sheet->sheet().curves.size(), 4u);
+    const QString pdf = atHome("blatt.pdf");
+    answerWith(pdf);
+    MessageWatch messages;
+    button->click();
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(u'\n').toStdString();
+    EXPECT_EQ(filesAtHome(), QStringList{QStringLiteral("blatt.pdf")});
+    ASSERT_EQ(pagesOf(pdf), 2);
+    for (const int number : {1, 2}) {
+        SCOPED_TRACE(number);
+        const std::optional<Rendered> page = rendered(pdf, number);
+        ASSERT_TRUE(page);
+        EXPECT_EQ(greyPixels(*page), 0);
+        EXPECT_GT(std::count(page->grey.begin(), page->grey.end(), 0), 10000);
+    }
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
          tt::sampledPieces(plot::Sine{plot::Ext(2), plot::Ext(1)}, window)}};
     tactile::TactileSaver saver;
     const QString path = QString::fromLocal8Bit(argv[1]);
-    saver.setFileChoice([&path](QWidget&, const QString&) { return tactile::TactileChoice{path}; });
+    saver.setFileChoice([&path](QWidget&, const QString&) { return std::optional<QString>(path); });
     QWidget parent;
     return saver.save(parent, curves, window) ? 0 : 1;
 }
