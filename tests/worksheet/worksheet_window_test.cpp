@@ -94,9 +94,8 @@ protected:
 
     // Every further file question answered with `path`.
     void answerFiles(const QString& path) {
-        sheet->setFileChoice([path](QWidget&, const worksheet::SheetWindow::FileQuestion&) {
-            return std::optional<QString>(path);
-        });
+        sheet->setFileChoice(
+            [path](QWidget&, const QString&) { return std::optional<QString>(path); });
     }
 
     QString atHome(const char* name) const {
@@ -411,9 +410,7 @@ TEST_F(WorksheetTest, AsksOnceBeforeClosingWithASheetNotSaved) {
     EXPECT_TRUE(w->isVisible()) << "closed though cancelled";
     // Saving asks for the file; cancelled there, the program stays.
     answer = Answer::Save;
-    sheet->setFileChoice([](QWidget&, const worksheet::SheetWindow::FileQuestion&) {
-        return std::optional<QString>();
-    });
+    sheet->setFileChoice([](QWidget&, const QString&) { return std::optional<QString>(); });
     w->close();
     EXPECT_EQ(asked, 2);
     EXPECT_TRUE(w->isVisible());
