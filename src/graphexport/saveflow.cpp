@@ -88,6 +88,11 @@ void prepareFileDialog(QFileDialog& dialog, const SaveRequest& request,
     dialog.setDirectory(folder);
 }
 
+std::optional<QString> fileChosenIn(QFileDialog& dialog) {
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().first();
+}
+
 }  // namespace
 
 FileSaver::FileSaver(SaveRequest request)
@@ -146,16 +151,14 @@ std::optional<QString> askFileToOpen(QWidget& parent, const SaveRequest& request
                                      const QString& folder) {
     QFileDialog dialog(&parent);
     prepareOpenDialog(dialog, request, folder);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return dialog.selectedFiles().first();
+    return fileChosenIn(dialog);
 }
 
 std::optional<QString> askFileToSave(QWidget& parent, const SaveRequest& request,
                                      const QString& suggestion) {
     QFileDialog dialog(&parent);
     prepareSaveDialog(dialog, request, suggestion);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return dialog.selectedFiles().first();
+    return fileChosenIn(dialog);
 }
 
 QString fileLine(const QString& path) {

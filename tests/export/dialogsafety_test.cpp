@@ -127,6 +127,18 @@ void attackEveryWay(const QString& home, const std::function<void(QFileDialog&)>
     }
 }
 
+// Runs `command`, which opens one file dialog, and hands that dialog to `answer`.
+void answerFileDialogOf(const std::function<void()>& command,
+                        const std::function<void(QFileDialog&)>& answer) {
+    windowtest::ModalWatch watch([&](QWidget& modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(&modal);
+        ASSERT_NE(dialog, nullptr);
+        answer(*dialog);
+    });
+    command();
+    EXPECT_EQ(watch.seen(), 1);
+}
+
 class DialogSafety : public ExportTest {
 protected:
     void SetUp() override {
@@ -206,13 +218,7 @@ TEST_F(DialogSafety, NoKeyInTheTablesOrTheSoundsSaveDialogRenamesOrDeletesAFile)
         attackEveryWay(
             home.path(), [&](QFileDialog& dialog) { goHome(dialog); },
             [&](const std::function<void(QFileDialog&)>& answer) {
-                windowtest::ModalWatch watch([&](QWidget& modal) {
-                    auto* dialog = qobject_cast<QFileDialog*>(&modal);
-                    ASSERT_NE(dialog, nullptr);
-                    answer(*dialog);
-                });
-                save.command();
-                EXPECT_EQ(watch.seen(), 1);
+                answerFileDialogOf(save.command, answer);
             });
     }
 }
@@ -232,13 +238,7 @@ TEST_F(DialogSafety, NoKeyInTheWorksheetsSaveOrOpenDialogsRenamesOrDeletesAFile)
         attackEveryWay(
             home.path(), [&](QFileDialog& dialog) { goHome(dialog); },
             [&](const std::function<void(QFileDialog&)>& answer) {
-                windowtest::ModalWatch watch([&](QWidget& modal) {
-                    auto* dialog = qobject_cast<QFileDialog*>(&modal);
-                    ASSERT_NE(dialog, nullptr);
-                    answer(*dialog);
-                });
-                command->click();
-                EXPECT_EQ(watch.seen(), 1);
+                answerFileDialogOf([command] { command->click(); }, answer);
             });
     }
 }
