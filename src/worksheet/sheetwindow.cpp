@@ -7,7 +7,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -33,7 +32,6 @@
 #include <vector>
 
 #include "graphexport/graphcommands.h"
-#include "graphexport/graphfile.h"
 #include "graphexport/graphprint.h"
 #include "plot/numbertext.h"
 #include "plot/schoolnotation.h"
