@@ -38,9 +38,8 @@ std::vector<plot::DrawnCurve> eightCurves() {
 worksheet::SheetWindow& freshSheet(const std::optional<QString>& path = std::nullopt) {
     worksheet::SheetWindow& sheet = *worksheet::worksheetOf(*MainProgram);
     if (path) {
-        sheet.setFileChoice([path](QWidget&, const worksheet::SheetWindow::FileQuestion&) {
-            return std::optional<QString>(*path);
-        });
+        sheet.setFileChoice(
+            [path](QWidget&, const QString&) { return std::optional<QString>(*path); });
     }
     while (!sheet.sheet().curves.empty()) sheet.removeCurrent();
     return sheet;

@@ -11,14 +11,11 @@
 #include <QImageWriter>
 #include <QKeySequence>
 #include <QMenu>
-#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QStandardPaths>
 #include <QStringList>
-#include <QTimer>
 #include <QToolBar>
 #include <functional>
 #include <string>
@@ -43,14 +40,6 @@
 namespace graphexport {
 
 namespace {
-
-void tellPrintFailure(QWidget& parent, const QPrinter& printer, const QString& reason) {
-    const QString where = printer.outputFileName().isEmpty()
-                              ? QString::fromUtf8(texts::kPrinterLine).arg(printer.printerName())
-                              : QString::fromUtf8(texts::kFileLine)
-                                    .arg(QDir::toNativeSeparators(printer.outputFileName()));
-    tellFailure(parent, QString::fromUtf8(texts::kNotPrinted), where, reason);
-}
 
 QString fileNameFor(GraphFormat format) {
     const QString name = QString::fromUtf8(texts::kDefaultFileName);
@@ -78,34 +67,6 @@ Contents pngFile(const QImage& picture) {
     if (!QImageWriter(&buffer, "png").write(picture))
         return QString::fromUtf8(texts::kPictureFailed);
     return png;
-}
-
-// Qt's print dialog checks a file to print into by opening it, before anything
-// of ours has looked at it: a pipe there blocks the program, a socket is called
-// read-only. So the preview's print button opens a print dialog for printers
-// only, and the page goes into a file as every other save does, through a
-// button of its own just before it.
-void takeOverPrinting(QPrintPreviewDialog& preview, QPrinter& printer, QToolBar& tools,
-                      const std::function<void()>& saveAsPdf) {
-    QAction* qtsPrint = tools.actions().value(tools.actions().size() - 1);
-    if (!qtsPrint) return;
-    auto* pdf = new QAction(QString::fromUtf8(texts::kSavePdf).remove(u'&'), &tools);
-    pdf->setObjectName(QStringLiteral("AlsPdfSpeichern"));
-    tools.insertAction(qtsPrint, pdf);
-    QObject::connect(pdf, &QAction::triggered, &preview, saveAsPdf);
-    QObject::disconnect(qtsPrint, &QAction::triggered, &preview, nullptr);
-    QObject::connect(qtsPrint, &QAction::triggered, &preview, [&preview, &printer] {
-        if (QPrinterInfo::availablePrinterNames().isEmpty()) {
-            tellFailure(preview, QString::fromUtf8(texts::kNotPrinted),
-                        QString::fromUtf8(texts::kNoPrinter), QString::fromUtf8(texts::kUsePdf));
-            return;
-        }
-        QPrintDialog dialog(&printer, &preview);
-        dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
-        if (dialog.exec() != QDialog::Accepted) return;
-        if (auto* pages = preview.findChild<QPrintPreviewWidget*>()) pages->print();
-        preview.accept();
-    });
 }
 
 SaveRequest pdfSaveRequest() {
@@ -218,24 +179,18 @@ void GraphCommands::print() {
             sheet.bounds = on ? window : std::nullopt;
             if (auto* pages = preview.findChild<QPrintPreviewWidget*>()) pages->updatePreview();
         });
-        takeOverPrinting(preview, printer, *tools, [&] {
-            if (pdfSaver_.save(preview, [&](const QString&) {
-                    return pdfPage(printer, [&](QPagedPaintDevice& device) {
-                        return paintSheet(device, sheet);
-                    });
-                }))
-                preview.accept();
-        });
-        // Once shown at its own size, wide enough for the whole tool bar, so that
-        // no button hides behind its overflow.
-        QTimer::singleShot(0, &preview, [&preview, tools] {
-            const int needed = tools->sizeHint().width() + 2 * tools->pos().x();
-            if (preview.width() < needed) preview.resize(needed, preview.height());
-        });
     }
+    const QString notPrinted = QString::fromUtf8(texts::kNotPrinted);
+    takeOverPrinting(preview, printer, notPrinted, [&] {
+        if (pdfSaver_.save(preview, [&](const QString&) {
+                return pdfPage(
+                    printer, [&](QPagedPaintDevice& device) { return paintSheet(device, sheet); });
+            }))
+            preview.accept();
+    });
     connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* target) {
         if (const std::optional<QString> failure = printSheet(*target, sheet))
-            tellPrintFailure(preview, *target, *failure);
+            tellPrintFailure(preview, *target, notPrinted, *failure);
     });
     preview.exec();
 }

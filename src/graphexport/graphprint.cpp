@@ -10,9 +10,15 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPoint>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QRect>
 #include <QRgb>
+#include <QTimer>
+#include <QToolBar>
 #include <algorithm>
 
 #include "graphexport/boundframe.h"
@@ -117,6 +123,49 @@ Contents pdfPage(const QPrinter& printer, const PagePainter& paint) {
     if (!paint(writer)) return QString::fromUtf8(texts::kPageFailed);
     buffer.close();
     return pdf;
+}
+
+// Qt's print dialog checks a file to print into by opening it, before anything
+// of ours has looked at it: a pipe there blocks the program, a socket is called
+// read-only. So the preview's print button opens a print dialog for printers
+// only, and the page goes into a file as every other save does, through a
+// button of its own just before it.
+void takeOverPrinting(QPrintPreviewDialog& preview, QPrinter& printer, const QString& notPrinted,
+                      const std::function<void()>& saveAsPdf) {
+    auto* tools = preview.findChild<QToolBar*>();
+    QAction* qtsPrint = tools ? tools->actions().value(tools->actions().size() - 1) : nullptr;
+    if (!qtsPrint) return;
+    auto* pdf = new QAction(QString::fromUtf8(texts::kSavePdf).remove(u'&'), tools);
+    pdf->setObjectName(QStringLiteral("AlsPdfSpeichern"));
+    tools->insertAction(qtsPrint, pdf);
+    QObject::connect(pdf, &QAction::triggered, &preview, saveAsPdf);
+    QObject::disconnect(qtsPrint, &QAction::triggered, &preview, nullptr);
+    QObject::connect(qtsPrint, &QAction::triggered, &preview, [&preview, &printer, notPrinted] {
+        if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+            tellFailure(preview, notPrinted, QString::fromUtf8(texts::kNoPrinter),
+                        QString::fromUtf8(texts::kUsePdf));
+            return;
+        }
+        QPrintDialog dialog(&printer, &preview);
+        dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+        if (dialog.exec() != QDialog::Accepted) return;
+        if (auto* pages = preview.findChild<QPrintPreviewWidget*>()) pages->print();
+        preview.accept();
+    });
+    // Once shown at its own size, wide enough for the whole tool bar, so that
+    // no button hides behind its overflow.
+    QTimer::singleShot(0, &preview, [&preview, tools] {
+        const int needed = tools->sizeHint().width() + 2 * tools->pos().x();
+        if (preview.width() < needed) preview.resize(needed, preview.height());
+    });
+}
+
+void tellPrintFailure(QWidget& parent, const QPrinter& printer, const QString& notPrinted,
+                      const QString& reason) {
+    const QString where = printer.outputFileName().isEmpty()
+                              ? QString::fromUtf8(texts::kPrinterLine).arg(printer.printerName())
+                              : fileLine(printer.outputFileName());
+    tellFailure(parent, notPrinted, where, reason);
 }
 
 }  // namespace graphexport

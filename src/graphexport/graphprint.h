@@ -13,7 +13,9 @@
 #include "plot/drawingrecord.h"
 
 class QPagedPaintDevice;
+class QPrintPreviewDialog;
 class QPrinter;
+class QWidget;
 
 namespace graphexport {
 
@@ -44,5 +46,17 @@ std::optional<QString> printPage(QPrinter& printer, const PagePainter& paint);
 /// What `paint` paints as a PDF page, made in memory, on the printer's paper and
 /// at its resolution; what the print preview saves as a PDF file.
 Contents pdfPage(const QPrinter& printer, const PagePainter& paint);
+
+/// Every print preview of the program: its print button offers printers only
+/// (where there is none, a box over the preview, headed `notPrinted`, says so
+/// and how to keep the page), "Als PDF speichern …" just before it runs
+/// `saveAsPdf`, and the preview opens wide enough for its whole tool bar.
+void takeOverPrinting(QPrintPreviewDialog& preview, QPrinter& printer, const QString& notPrinted,
+                      const std::function<void()>& saveAsPdf);
+
+/// The box a failed print shows over `parent`: `notPrinted`, the printer or
+/// file it went to, the reason.
+void tellPrintFailure(QWidget& parent, const QPrinter& printer, const QString& notPrinted,
+                      const QString& reason);
 
 }  // namespace graphexport

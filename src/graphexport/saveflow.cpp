@@ -69,6 +69,30 @@ void sayWhenTheNameIsTooLong(QFileDialog& dialog) {
     });
 }
 
+// What a dialog to save and one to open share.
+void prepareFileDialog(QFileDialog& dialog, const SaveRequest& request,
+                       QFileDialog::AcceptMode mode, QFileDialog::FileMode files,
+                       const QString& folder) {
+    keepQtSettingsUnwritten();
+    dialog.setWindowTitle(request.title);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // F2 in Qt's list renames a file at once, and F2 is also a key of the main
+    // window: no dialog of the program may change the user's files.
+    dialog.setOption(QFileDialog::ReadOnly);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(files);
+    QStringList filters;
+    for (const FileType& type : request.types) filters.append(type.filter);
+    dialog.setNameFilters(filters);
+    if (!request.types.empty()) dialog.selectNameFilter(request.types.front().filter);
+    dialog.setDirectory(folder);
+}
+
+std::optional<QString> fileChosenIn(QFileDialog& dialog) {
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().first();
+}
+
 }  // namespace
 
 FileSaver::FileSaver(SaveRequest request)
@@ -79,8 +103,7 @@ FileSaver::FileSaver(SaveRequest request)
       folder_(startFolder(request_.firstFolder)) {}
 
 bool FileSaver::save(QWidget& parent, const MakeContents& contents) {
-    const std::optional<QString> path =
-        fileChoice_(parent, QDir(folder_).filePath(request_.suggestedName));
+    const std::optional<QString> path = fileChoice_(parent, suggestion());
     if (!path) return false;
     folder_ = QFileInfo(*path).absolutePath();
     const Contents made = contents(*path);
@@ -92,43 +115,50 @@ bool FileSaver::save(QWidget& parent, const MakeContents& contents) {
     return false;
 }
 
+void FileSaver::suggest(const QString& path) {
+    const QFileInfo file(path);
+    folder_ = file.absolutePath();
+    request_.suggestedName = file.fileName();
+}
+
+QString FileSaver::suggestion() const {
+    return QDir(folder_).filePath(request_.suggestedName);
+}
+
 bool FileSaver::save(QWidget& parent, const QByteArray& contents) {
     return save(parent, [&contents](const QString&) { return Contents(contents); });
 }
 
 void prepareSaveDialog(QFileDialog& dialog, const SaveRequest& request, const QString& suggestion) {
-    keepQtSettingsUnwritten();
-    dialog.setWindowTitle(request.title);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    // F2 in Qt's list renames a file at once, and F2 is also a key of the main
-    // window: no dialog of the program may change the user's files.
-    dialog.setOption(QFileDialog::ReadOnly);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    QStringList filters;
-    for (const FileType& type : request.types) filters.append(type.filter);
-    dialog.setNameFilters(filters);
-    if (!request.types.empty()) {
-        dialog.selectNameFilter(request.types.front().filter);
-        dialog.setDefaultSuffix(request.types.front().suffix);
-    }
+    prepareFileDialog(dialog, request, QFileDialog::AcceptSave, QFileDialog::AnyFile,
+                      QFileInfo(suggestion).absolutePath());
+    dialog.selectFile(suggestion);
+    if (!request.types.empty()) dialog.setDefaultSuffix(request.types.front().suffix);
     // A name typed without an ending gets the one of the type chosen.
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
                      [&dialog, types = request.types](const QString& filter) {
                          for (const FileType& type : types)
                              if (type.filter == filter) dialog.setDefaultSuffix(type.suffix);
                      });
-    dialog.setDirectory(QFileInfo(suggestion).absolutePath());
-    dialog.selectFile(suggestion);
     sayWhenTheNameIsTooLong(dialog);
+}
+
+void prepareOpenDialog(QFileDialog& dialog, const SaveRequest& request, const QString& folder) {
+    prepareFileDialog(dialog, request, QFileDialog::AcceptOpen, QFileDialog::ExistingFile, folder);
+}
+
+std::optional<QString> askFileToOpen(QWidget& parent, const SaveRequest& request,
+                                     const QString& folder) {
+    QFileDialog dialog(&parent);
+    prepareOpenDialog(dialog, request, folder);
+    return fileChosenIn(dialog);
 }
 
 std::optional<QString> askFileToSave(QWidget& parent, const SaveRequest& request,
                                      const QString& suggestion) {
     QFileDialog dialog(&parent);
     prepareSaveDialog(dialog, request, suggestion);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return dialog.selectedFiles().first();
+    return fileChosenIn(dialog);
 }
 
 QString fileLine(const QString& path) {

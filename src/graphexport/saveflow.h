@@ -64,6 +64,11 @@ public:
     /// Replaces Qt's file dialog: where a test names the file itself, or where a
     /// save asks more than the file.
     void setFileChoice(FileChoice choice) { fileChoice_ = std::move(choice); }
+    /// The next save suggests `path`, its folder and its name, in place of the
+    /// last folder and the request's name.
+    void suggest(const QString& path);
+    /// The path the next save suggests.
+    QString suggestion() const;
     const SaveRequest& request() const { return request_; }
 
 private:
@@ -82,10 +87,19 @@ void prepareSaveDialog(QFileDialog& dialog, const SaveRequest& request, const QS
 std::optional<QString> askFileToSave(QWidget& parent, const SaveRequest& request,
                                      const QString& suggestion);
 
-/// The box a failed save or print shows: `what` failed, `where` (the file or
+/// Sets Qt's own file dialog up to open one existing file, as a save is set up:
+/// the title and types of `request` (its other fields are not asked), starting
+/// in `folder`. No file can be renamed, deleted or moved from it.
+void prepareOpenDialog(QFileDialog& dialog, const SaveRequest& request, const QString& folder);
+
+/// Qt's file dialog set up to open; nothing when the user cancels.
+std::optional<QString> askFileToOpen(QWidget& parent, const SaveRequest& request,
+                                     const QString& folder);
+
 /// The line of a failure box that names the file.
 QString fileLine(const QString& path);
 
+/// The box a failed save or print shows: `what` failed, `where` (the file or
 /// the printer), the reason.
 void tellFailure(QWidget& parent, const QString& what, const QString& where, const QString& reason);
 

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "plot/xmltext.h"
+
 namespace plot {
 
 namespace {
@@ -16,29 +18,6 @@ std::string mm(double v) {
     std::string text(buffer, result.ptr);
     if (text == "-0") text = "0";
     return text;
-}
-
-std::string escaped(const std::string& text) {
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
 }
 
 std::string colour(double grey) {
@@ -101,7 +80,7 @@ std::string sheetSvg(const PageLayout& layout) {
         svg += "<text x=\"" + mm(text.at.x) + "\" y=\"" + mm(text.at.y) +
                "\" font-family=\"DejaVu Sans, sans-serif\" font-size=\"" + mm(text.sizeMm) +
                "\" text-anchor=\"" + anchor + "\"" + (text.bold ? " font-weight=\"bold\"" : "") +
-               ">" + escaped(text.text) + "</text>\n";
+               ">" + xmlEscaped(text.text) + "</text>\n";
     }
     svg += "</svg>\n";
     return svg;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "plot/tactile.h"
+#include "plot/xmltext.h"
 
 namespace plot::tactile {
 
@@ -21,29 +22,6 @@ std::string mm(double v) {
         text += digits;
     }
     return text;
-}
-
-std::string escaped(const std::string& text) {
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
 }
 
 void disc(std::string& svg, const Disc& d, double top) {
@@ -85,7 +63,7 @@ std::string svgOf(const Document& document) {
         svg += "<text x=\"" + mm(page.printLine.baselineStart.x) + "\" y=\"" +
                mm(top + page.printLine.baselineStart.y) +
                "\" font-family=\"DejaVu Sans\" font-size=\"" + mm(page.printLine.size) +
-               "\" fill=\"" + grey + "\">" + escaped(page.printLine.text) + "</text>\n";
+               "\" fill=\"" + grey + "\">" + xmlEscaped(page.printLine.text) + "</text>\n";
     }
     return svg + "</svg>\n";
 }

@@ -27,10 +27,6 @@ namespace {
 
 const QString kFormatName = QStringLiteral("kurvato-arbeitsblatt");
 
-QString say(std::string_view utf8) {
-    return toolkit::fromUtf8(utf8);
-}
-
 struct Kind {
     const char* name;
     int values;
@@ -76,7 +72,7 @@ struct Refusal {
 };
 
 [[noreturn]] void refuse(std::string_view text, const QString& place) {
-    throw Refusal{say(text).arg(place)};
+    throw Refusal{toolkit::fromUtf8(text).arg(place)};
 }
 
 long double readNumber(const QJsonValue& value, const QString& place) {
@@ -100,8 +96,9 @@ plot::CurveFunction functionOf(int kind, const std::vector<long double>& v, cons
             for (std::size_t i = 0; i < p.c.size(); ++i) {
                 if (v[i] != std::trunc(v[i]) || v[i] < std::numeric_limits<std::int32_t>::min() ||
                     v[i] > std::numeric_limits<std::int32_t>::max())
-                    refuse(texts::kOutOfRange,
-                           say(texts::kValuePlace).arg(place).arg(static_cast<int>(i) + 1));
+                    refuse(texts::kOutOfRange, toolkit::fromUtf8(texts::kValuePlace)
+                                                   .arg(place)
+                                                   .arg(static_cast<int>(i) + 1));
                 p.c[i] = static_cast<std::int32_t>(v[i]);
             }
             return p;
@@ -123,7 +120,7 @@ plot::CurveFunction functionOf(int kind, const std::vector<long double>& v, cons
 }
 
 plot::SheetCurve readCurve(const QJsonValue& entry, int index, const plot::Sheet& sheet) {
-    const QString place = say(texts::kCurvePlace).arg(index);
+    const QString place = toolkit::fromUtf8(texts::kCurvePlace).arg(index);
     if (!entry.isObject()) refuse(texts::kBadEntry, place);
     const QJsonObject curve = entry.toObject();
     const QString kindName = curve.value(QLatin1String("art")).toString();
@@ -138,14 +135,16 @@ plot::SheetCurve readCurve(const QJsonValue& entry, int index, const plot::Sheet
         refuse(texts::kBadEntry, place + QStringLiteral(", werte"));
     std::vector<long double> numbers;
     for (qsizetype i = 0; i < values.size(); ++i)
-        numbers.push_back(readNumber(values[i], say(texts::kValuePlace).arg(index).arg(i + 1)));
+        numbers.push_back(
+            readNumber(values[i], toolkit::fromUtf8(texts::kValuePlace).arg(index).arg(i + 1)));
 
     plot::SheetCurve result{functionOf(kind, numbers, QString::number(index)), {}, {}};
     const QJsonValue name = curve.value(QLatin1String("name"));
     if (!name.isString()) refuse(texts::kBadEntry, place + QStringLiteral(", name"));
     result.name = name.toString().toStdString();
     if (const auto problem = plot::nameProblem(sheet, sheet.curves.size(), result.name))
-        throw Refusal{say(texts::kBadSetting).arg(place + QStringLiteral(", name"), say(*problem))};
+        throw Refusal{toolkit::fromUtf8(texts::kBadSetting)
+                          .arg(place + QStringLiteral(", name"), toolkit::fromUtf8(*problem))};
     const QString line = curve.value(QLatin1String("linie")).toString();
     int lineIndex = -1;
     for (std::size_t l = 0; l < kLines.size(); ++l) {
@@ -171,7 +170,8 @@ plot::Sheet readSheet(const QJsonObject& root) {
                     readNumber(w.value(QLatin1String("ymin")), QStringLiteral("ymin")),
                     readNumber(w.value(QLatin1String("ymax")), QStringLiteral("ymax"))};
     if (const auto problem = plot::windowProblem(sheet.window))
-        throw Refusal{say(texts::kBadSetting).arg(QStringLiteral("fenster"), say(*problem))};
+        throw Refusal{toolkit::fromUtf8(texts::kBadSetting)
+                          .arg(QStringLiteral("fenster"), toolkit::fromUtf8(*problem))};
     sheet.windowSet = true;
     sheet.xTick = readOptional(root, "teilung-x");
     sheet.yTick = readOptional(root, "teilung-y");
@@ -222,7 +222,7 @@ plot::Sheet readSheet(const QJsonObject& root) {
     if (!curves.isArray()) refuse(texts::kBadEntry, QStringLiteral("kurven"));
     const QJsonArray list = curves.toArray();
     if (list.size() > static_cast<qsizetype>(plot::kMaxSheetCurves))
-        throw Refusal{say(texts::kTooManyCurves)};
+        throw Refusal{toolkit::fromUtf8(texts::kTooManyCurves)};
     for (qsizetype i = 0; i < list.size(); ++i)
         sheet.curves.push_back(readCurve(list[i], static_cast<int>(i) + 1, sheet));
     return sheet;
@@ -279,16 +279,17 @@ QByteArray sheetJson(const plot::Sheet& sheet) {
 std::variant<plot::Sheet, QString> parseSheet(const QByteArray& json) {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
-    if (error.error != QJsonParseError::NoError) return say(texts::kDamaged).arg(error.offset);
+    if (error.error != QJsonParseError::NoError)
+        return toolkit::fromUtf8(texts::kDamaged).arg(error.offset);
     const QJsonObject root = document.object();
     if (!document.isObject() || root.value(QLatin1String("format")).toString() != kFormatName)
-        return say(texts::kNotASheet);
+        return toolkit::fromUtf8(texts::kNotASheet);
     const QJsonValue version = root.value(QLatin1String("version"));
     if (!version.isDouble() || version.toDouble() != std::trunc(version.toDouble()) ||
         version.toDouble() < 1)
-        return say(texts::kBadEntry).arg(QStringLiteral("version"));
+        return toolkit::fromUtf8(texts::kBadEntry).arg(QStringLiteral("version"));
     if (version.toDouble() > kFileVersion)
-        return say(texts::kNewer).arg(version.toDouble()).arg(kFileVersion);
+        return toolkit::fromUtf8(texts::kNewer).arg(version.toDouble()).arg(kFileVersion);
     try {
         return readSheet(root);
     } catch (const Refusal& refusal) {
@@ -298,21 +299,21 @@ std::variant<plot::Sheet, QString> parseSheet(const QByteArray& json) {
 
 std::variant<plot::Sheet, QString> readSheetFile(const QString& path) {
     const QFileInfo info(path);
-    if (!info.exists()) return say(texts::kMissing);
+    if (!info.exists()) return toolkit::fromUtf8(texts::kMissing);
     // A pipe or a device would block the reading or never end.
-    if (!info.isFile()) return say(texts::kNotPlainFile);
+    if (!info.isFile()) return toolkit::fromUtf8(texts::kNotPlainFile);
     if (info.size() > kLargestFile) {
         const QString megabytes =
             QString::number(static_cast<double>(info.size()) / (1024.0 * 1024.0), 'f', 1)
                 .replace(u'.', toolkit::fromUtf8(toolkit::decimalSeparator()));
-        return say(texts::kTooLarge).arg(megabytes).arg(kLargestFile / (1024 * 1024));
+        return toolkit::fromUtf8(texts::kTooLarge).arg(megabytes).arg(kLargestFile / (1024 * 1024));
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return graphexport::causeOf(errno);
     // Read no more than the limit even if the file grew since it was looked at.
     const QByteArray contents = file.read(kLargestFile + 1);
     if (contents.size() > kLargestFile)
-        return say(texts::kTooLarge)
+        return toolkit::fromUtf8(texts::kTooLarge)
             .arg(QStringLiteral("über 1"))
             .arg(kLargestFile / (1024 * 1024));
     return parseSheet(contents);

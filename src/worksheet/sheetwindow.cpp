@@ -7,7 +7,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -33,7 +32,6 @@
 #include <vector>
 
 #include "graphexport/graphcommands.h"
-#include "graphexport/graphfile.h"
 #include "graphexport/graphprint.h"
 #include "plot/numbertext.h"
 #include "plot/schoolnotation.h"
@@ -53,41 +51,31 @@ namespace worksheet {
 
 namespace {
 
-QString text(std::string_view utf8) {
-    return toolkit::fromUtf8(utf8);
-}
-
 QString plain(std::string_view utf8) {
-    return text(utf8).remove(u'&');
+    return toolkit::fromUtf8(utf8).remove(u'&');
 }
 
 // The copy is as sharp as a 300 dpi printer.
 constexpr double kCopyDotsPerMm = 300 / 25.4;
 
-QString firstFolder() {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
-}
-
-std::optional<QString> askForFile(QWidget& parent, const SheetWindow::FileQuestion& question) {
-    QFileDialog dialog(&parent, question.title);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(question.saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(question.saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setNameFilter(question.filter);
-    if (question.saving) dialog.setDefaultSuffix(QFileInfo(question.suggestion).suffix());
-    dialog.setDirectory(QFileInfo(question.suggestion).absolutePath());
-    if (question.saving) dialog.selectFile(question.suggestion);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return dialog.selectedFiles().first();
+graphexport::SaveRequest saveRequest(std::string_view title, std::string_view filter,
+                                     const QString& suffix) {
+    return {toolkit::fromUtf8(title),
+            {{toolkit::fromUtf8(filter), suffix}},
+            toolkit::fromUtf8(texts::kDefaultName) + u'.' + suffix,
+            toolkit::fromUtf8(texts::kNotSaved),
+            QStandardPaths::DocumentsLocation};
 }
 
 SheetWindow::CloseAnswer askBeforeClosing(QWidget& parent) {
     QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(),
-                    text(texts::kUnsavedQuestion), QMessageBox::NoButton, &parent);
-    QPushButton* save = box.addButton(text(texts::kSaveAnswer), QMessageBox::AcceptRole);
-    QPushButton* discard = box.addButton(text(texts::kDiscardAnswer), QMessageBox::DestructiveRole);
-    QPushButton* cancel = box.addButton(text(texts::kCancelAnswer), QMessageBox::RejectRole);
+                    toolkit::fromUtf8(texts::kUnsavedQuestion), QMessageBox::NoButton, &parent);
+    QPushButton* save =
+        box.addButton(toolkit::fromUtf8(texts::kSaveAnswer), QMessageBox::AcceptRole);
+    QPushButton* discard =
+        box.addButton(toolkit::fromUtf8(texts::kDiscardAnswer), QMessageBox::DestructiveRole);
+    QPushButton* cancel =
+        box.addButton(toolkit::fromUtf8(texts::kCancelAnswer), QMessageBox::RejectRole);
     box.setDefaultButton(save);
     box.setEscapeButton(cancel);
     box.exec();
@@ -174,7 +162,6 @@ SheetWindow::SheetWindow(QWidget& owner)
     : QWidget(nullptr, Qt::Dialog),
       owner_(owner),
       separator_(toolkit::decimalSeparator()),
-      folder_(firstFolder()),
       preview_(new SheetPreview(this)),
       curves_(new QListWidget(this)),
       name_(new QLineEdit(this)),
@@ -182,33 +169,39 @@ SheetWindow::SheetWindow(QWidget& owner)
       bounds_{new QLineEdit(this), new QLineEdit(this), new QLineEdit(this), new QLineEdit(this)},
       xTick_(new QLineEdit(this)),
       yTick_(new QLineEdit(this)),
-      grid_(new QCheckBox(text(texts::kGrid), this)),
+      grid_(new QCheckBox(toolkit::fromUtf8(texts::kGrid), this)),
       title_(new QLineEdit(this)),
       paper_(new QComboBox(this)),
       unit_(new QLineEdit(this)),
       table_(new QLineEdit(this)),
       decimals_(new QSpinBox(this)),
-      blank_(new QCheckBox(text(texts::kBlank), this)),
+      blank_(new QCheckBox(toolkit::fromUtf8(texts::kBlank), this)),
       status_(new QLabel(this)),
-      fileChoice_(askForFile),
+      sheetSaver_(saveRequest(texts::kSaveTitle, texts::kSheetFilter, QStringLiteral("kurvato"))),
+      pdfSaver_(saveRequest(texts::kPdfTitle, texts::kPdfFilter, QStringLiteral("pdf"))),
+      svgSaver_(saveRequest(texts::kSvgTitle, texts::kSvgFilter, QStringLiteral("svg"))),
+      openChoice_([this](QWidget& parent, const QString& suggestion) {
+          return graphexport::askFileToOpen(parent, openRequest(),
+                                            QFileInfo(suggestion).absolutePath());
+      }),
       closeQuestion_(askBeforeClosing) {
     setObjectName(QStringLiteral("Arbeitsblatt"));
     setFont(toolkit::programFont());
     preview_->setObjectName(QStringLiteral("Vorschau"));
-    preview_->setAccessibleName(text(texts::kPreviewName));
+    preview_->setAccessibleName(toolkit::fromUtf8(texts::kPreviewName));
     curves_->setObjectName(QStringLiteral("Kurven"));
     status_->setObjectName(QStringLiteral("Blattstand"));
     status_->setWordWrap(true);
     status_->setTextFormat(Qt::PlainText);
     for (const std::string_view line :
          {texts::kSolid, texts::kDashed, texts::kDotted, texts::kDashDotted})
-        style_->addItem(text(line));
-    paper_->addItem(text(texts::kA4Portrait));
-    paper_->addItem(text(texts::kA4Landscape));
-    xTick_->setPlaceholderText(text(texts::kAutomatic));
-    yTick_->setPlaceholderText(text(texts::kAutomatic));
-    unit_->setPlaceholderText(text(texts::kUnitFit));
-    table_->setPlaceholderText(text(texts::kTableNone));
+        style_->addItem(toolkit::fromUtf8(line));
+    paper_->addItem(toolkit::fromUtf8(texts::kA4Portrait));
+    paper_->addItem(toolkit::fromUtf8(texts::kA4Landscape));
+    xTick_->setPlaceholderText(toolkit::fromUtf8(texts::kAutomatic));
+    yTick_->setPlaceholderText(toolkit::fromUtf8(texts::kAutomatic));
+    unit_->setPlaceholderText(toolkit::fromUtf8(texts::kUnitFit));
+    table_->setPlaceholderText(toolkit::fromUtf8(texts::kTableNone));
     decimals_->setRange(0, plot::kMaxTableDecimals);
     decimals_->setValue(plot::SheetTable{}.decimals);
 
@@ -217,19 +210,19 @@ SheetWindow::SheetWindow(QWidget& owner)
     auto addField = [this](QFormLayout& to, std::string_view label, QWidget* field,
                            const char* name) {
         field->setObjectName(QString::fromLatin1(name));
-        auto* caption = new QLabel(text(label), this);
+        auto* caption = new QLabel(toolkit::fromUtf8(label), this);
         caption->setBuddy(field);
         // The label's words are the field's name for a screen reader, without the key mark.
         field->setAccessibleName(plain(label).remove(u':'));
         to.addRow(caption, field);
     };
-    auto* curvesLabel = new QLabel(text(texts::kCurvesLabel), this);
+    auto* curvesLabel = new QLabel(toolkit::fromUtf8(texts::kCurvesLabel), this);
     curvesLabel->setBuddy(curves_);
     curves_->setAccessibleName(plain(texts::kCurvesLabel).remove(u':'));
-    auto* remove = new QPushButton(text(texts::kRemove), this);
-    auto* up = new QPushButton(text(texts::kUp), this);
-    auto* down = new QPushButton(text(texts::kDown), this);
-    auto* rename = new QPushButton(text(texts::kRename), this);
+    auto* remove = new QPushButton(toolkit::fromUtf8(texts::kRemove), this);
+    auto* up = new QPushButton(toolkit::fromUtf8(texts::kUp), this);
+    auto* down = new QPushButton(toolkit::fromUtf8(texts::kDown), this);
+    auto* rename = new QPushButton(toolkit::fromUtf8(texts::kRename), this);
     remove->setObjectName(QStringLiteral("Entfernen"));
     up->setObjectName(QStringLiteral("NachOben"));
     down->setObjectName(QStringLiteral("NachUnten"));
@@ -253,7 +246,7 @@ SheetWindow::SheetWindow(QWidget& owner)
     addField(*settings, texts::kDecimals, decimals_, "Nachkommastellen");
     blank_->setObjectName(QStringLiteral("TabelleLeer"));
     grid_->setObjectName(QStringLiteral("Gitter"));
-    auto* applyButton = new QPushButton(text(texts::kApply), this);
+    auto* applyButton = new QPushButton(toolkit::fromUtf8(texts::kApply), this);
     applyButton->setObjectName(QStringLiteral("Uebernehmen"));
 
     auto* side = new QVBoxLayout;
@@ -284,7 +277,7 @@ SheetWindow::SheetWindow(QWidget& owner)
         {texts::kCopy, "AlsBildKopieren", &SheetWindow::copyPicture},
     };
     for (const Command& c : commands) {
-        auto* button = new QPushButton(text(c.caption), this);
+        auto* button = new QPushButton(toolkit::fromUtf8(c.caption), this);
         button->setObjectName(QString::fromLatin1(c.name));
         files->addWidget(button);
         fileButtons.push_back(button);
@@ -324,7 +317,7 @@ SheetWindow::SheetWindow(QWidget& owner)
     connect(curves_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row < 0 || row >= static_cast<int>(sheet_.curves.size())) return;
         const plot::SheetCurve& curve = sheet_.curves[static_cast<std::size_t>(row)];
-        name_->setText(text(curve.name));
+        name_->setText(toolkit::fromUtf8(curve.name));
         const QSignalBlocker quiet(style_);
         style_->setCurrentIndex(static_cast<int>(curve.style.line));
     });
@@ -345,7 +338,7 @@ SheetWindow::SheetWindow(QWidget& owner)
         next.paper = index == 0 ? plot::Paper::A4Portrait : plot::Paper::A4Landscape;
         if (std::holds_alternative<plot::UnitTooLarge>(plot::layoutSheet(next, separator_))) {
             paper_->setCurrentIndex(sheet_.paper == plot::Paper::A4Portrait ? 0 : 1);
-            say(text(texts::kRefused)
+            say(toolkit::fromUtf8(texts::kRefused)
                     .arg(plain(texts::kPaper).remove(u':'),
                          tooLargeText(
                              std::get<plot::UnitTooLarge>(plot::layoutSheet(next, separator_)))));
@@ -402,9 +395,9 @@ QString SheetWindow::statusText() const {
 
 QString SheetWindow::tooLargeText(const plot::UnitTooLarge& tooLarge) const {
     auto cm = [this](double v) {
-        return text(plot::writeFloat(std::floor(v * 10 + 0.5L) / 10, separator_));
+        return toolkit::fromUtf8(plot::writeFloat(std::floor(v * 10 + 0.5L) / 10, separator_));
     };
-    return text(plot::sheettexts::kUnitTooLarge)
+    return toolkit::fromUtf8(plot::sheettexts::kUnitTooLarge)
         .arg(cm(tooLarge.neededWidthCm), cm(tooLarge.neededHeightCm), cm(tooLarge.roomWidthCm),
              cm(tooLarge.roomHeightCm));
 }
@@ -419,16 +412,16 @@ void SheetWindow::changed() {
 }
 
 void SheetWindow::refresh() {
-    QString title = text(texts::kTitle);
+    QString title = toolkit::fromUtf8(texts::kTitle);
     if (!path_.isEmpty()) title += QStringLiteral(" – ") + QFileInfo(path_).fileName();
     setWindowTitle(title + (modified_ ? QStringLiteral(" *") : QString()));
     const int row = curves_->currentRow();
     curves_->clear();
     for (const plot::SheetCurve& curve : sheet_.curves) {
-        curves_->addItem(
-            text(texts::kCurveEntry)
-                .arg(text(plot::schoolNotation(curve.name, curve.function, separator_)),
-                     text(lineName(curve.style.line))));
+        curves_->addItem(toolkit::fromUtf8(texts::kCurveEntry)
+                             .arg(toolkit::fromUtf8(
+                                      plot::schoolNotation(curve.name, curve.function, separator_)),
+                                  toolkit::fromUtf8(lineName(curve.style.line))));
     }
     if (!sheet_.curves.empty())
         curves_->setCurrentRow(std::clamp(row, 0, static_cast<int>(sheet_.curves.size()) - 1));
@@ -437,7 +430,7 @@ void SheetWindow::refresh() {
         preview_->showPage(std::move(*page));
     else
         preview_->showPage(std::nullopt);
-    if (sheet_.curves.empty()) say(text(texts::kEmpty));
+    if (sheet_.curves.empty()) say(toolkit::fromUtf8(texts::kEmpty));
     describePreview();
 }
 
@@ -445,13 +438,16 @@ void SheetWindow::refresh() {
 void SheetWindow::describePreview() {
     QStringList equations;
     for (const plot::SheetCurve& curve : sheet_.curves)
-        equations.append(text(plot::schoolNotation(curve.name, curve.function, separator_)));
+        equations.append(
+            toolkit::fromUtf8(plot::schoolNotation(curve.name, curve.function, separator_)));
     const plot::SheetWindow& w = sheet_.window;
-    auto number = [this](long double v) { return text(plot::sheetNumber(v, separator_)); };
+    auto number = [this](long double v) {
+        return toolkit::fromUtf8(plot::sheetNumber(v, separator_));
+    };
     preview_->setAccessibleDescription(
-        text(texts::kPreviewShows)
+        toolkit::fromUtf8(texts::kPreviewShows)
             .arg(number(w.xmin), number(w.xmax), number(w.ymin), number(w.ymax),
-                 equations.isEmpty() ? text(texts::kPreviewEmpty)
+                 equations.isEmpty() ? toolkit::fromUtf8(texts::kPreviewEmpty)
                                      : equations.join(QStringLiteral("; "))));
 }
 
@@ -459,18 +455,21 @@ void SheetWindow::showFields() {
     const plot::SheetWindow& w = sheet_.window;
     const long double values[4] = {w.xmin, w.xmax, w.ymin, w.ymax};
     for (int i = 0; i < 4; ++i) {
-        shownBounds_[i] = text(plot::writeFloat(values[i], separator_));
+        shownBounds_[i] = toolkit::fromUtf8(plot::writeFloat(values[i], separator_));
         bounds_[i]->setText(shownBounds_[i]);
     }
-    xTick_->setText(sheet_.xTick ? text(plot::writeFloat(*sheet_.xTick, separator_)) : QString());
-    yTick_->setText(sheet_.yTick ? text(plot::writeFloat(*sheet_.yTick, separator_)) : QString());
-    unit_->setText(sheet_.unitCm ? text(plot::writeFloat(*sheet_.unitCm, separator_)) : QString());
-    title_->setText(text(sheet_.title));
+    xTick_->setText(sheet_.xTick ? toolkit::fromUtf8(plot::writeFloat(*sheet_.xTick, separator_))
+                                 : QString());
+    yTick_->setText(sheet_.yTick ? toolkit::fromUtf8(plot::writeFloat(*sheet_.yTick, separator_))
+                                 : QString());
+    unit_->setText(sheet_.unitCm ? toolkit::fromUtf8(plot::writeFloat(*sheet_.unitCm, separator_))
+                                 : QString());
+    title_->setText(toolkit::fromUtf8(sheet_.title));
     shownTable_.clear();
     if (sheet_.table) {
         QStringList xs;
         for (const long double x : sheet_.table->xs)
-            xs.append(text(plot::writeFloat(x, separator_)));
+            xs.append(toolkit::fromUtf8(plot::writeFloat(x, separator_)));
         shownTable_ = xs.join(QStringLiteral("; "));
     }
     table_->setText(shownTable_);
@@ -484,23 +483,24 @@ void SheetWindow::showFields() {
 
 void SheetWindow::addShown(const plot::DrawnCurve* curve) {
     if (!curve) {
-        say(text(texts::kNoCurveShown));
+        say(toolkit::fromUtf8(texts::kNoCurveShown));
         return;
     }
     if (plot::addCurve(sheet_, *curve) == plot::AddOutcome::SheetFull) {
-        say(text(texts::kSheetFull));
+        say(toolkit::fromUtf8(texts::kSheetFull));
         return;
     }
     showFields();
     changed();
     curves_->setCurrentRow(static_cast<int>(sheet_.curves.size()) - 1);
     const plot::SheetCurve& added = sheet_.curves.back();
-    const QString notation = text(plot::schoolNotation(added.name, added.function, separator_));
+    const QString notation =
+        toolkit::fromUtf8(plot::schoolNotation(added.name, added.function, separator_));
     const auto layout = plot::layoutSheet(sheet_, separator_);
     const auto* page = std::get_if<plot::PageLayout>(&layout);
     const bool unseen =
         page && plot::samplePieces(added.function, sheet_.window, page->scale).empty();
-    say(text(unseen ? texts::kAddedUnseen : texts::kAdded).arg(notation));
+    say(toolkit::fromUtf8(unseen ? texts::kAddedUnseen : texts::kAdded).arg(notation));
 }
 
 void SheetWindow::removeCurrent() {
@@ -522,7 +522,8 @@ void SheetWindow::renameCurrent() {
     if (row < 0 || row >= static_cast<int>(sheet_.curves.size())) return;
     const std::string name = toolkit::toUtf8(name_->text());
     if (const auto problem = plot::nameProblem(sheet_, static_cast<std::size_t>(row), name)) {
-        say(text(texts::kRefused).arg(plain(texts::kNameLabel).remove(u':'), text(*problem)));
+        say(toolkit::fromUtf8(texts::kRefused)
+                .arg(plain(texts::kNameLabel).remove(u':'), toolkit::fromUtf8(*problem)));
         return;
     }
     sheet_.curves[static_cast<std::size_t>(row)].name = name;
@@ -536,7 +537,7 @@ void SheetWindow::apply() {
     // The reason is also the field's description, which a screen reader says as the
     // focus comes to it.
     auto refuse = [this](QLineEdit* field, const QString& reason) {
-        say(text(texts::kRefused).arg(field->accessibleName(), reason));
+        say(toolkit::fromUtf8(texts::kRefused).arg(field->accessibleName(), reason));
         field->setAccessibleDescription(reason);
         field->setFocus();
     };
@@ -547,15 +548,15 @@ void SheetWindow::apply() {
         // A bound whose text is as it was shown keeps its exact value.
         if (bounds_[i]->text() == shownBounds_[i]) continue;
         const auto v = plot::readFloat(toolkit::toUtf8(bounds_[i]->text()), separator_);
-        if (!v) return refuse(bounds_[i], text(plot::sheettexts::kNotANumber));
+        if (!v) return refuse(bounds_[i], toolkit::fromUtf8(plot::sheettexts::kNotANumber));
         *targets[i] = *v;
     }
     // Each axis alone first, so that the message names a bound of the axis at fault.
     const plot::SheetWindow& w = next.window;
     if (const auto problem = plot::windowProblem({w.xmin, w.xmax, 0, 1}))
-        return refuse(bounds_[1], text(*problem));
+        return refuse(bounds_[1], toolkit::fromUtf8(*problem));
     if (const auto problem = plot::windowProblem({0, 1, w.ymin, w.ymax}))
-        return refuse(bounds_[3], text(*problem));
+        return refuse(bounds_[3], toolkit::fromUtf8(*problem));
     next.windowSet = true;
     auto optionalNumber = [&](QLineEdit* field, std::optional<long double>& target,
                               std::string_view notPositive) {
@@ -565,11 +566,11 @@ void SheetWindow::apply() {
         }
         const auto v = plot::readFloat(toolkit::toUtf8(field->text()), separator_);
         if (!v) {
-            refuse(field, text(plot::sheettexts::kNotANumber));
+            refuse(field, toolkit::fromUtf8(plot::sheettexts::kNotANumber));
             return false;
         }
         if (!(*v > 0)) {
-            refuse(field, text(notPositive));
+            refuse(field, toolkit::fromUtf8(notPositive));
             return false;
         }
         target = *v;
@@ -586,7 +587,7 @@ void SheetWindow::apply() {
     } else if (table_->text() != shownTable_ || !next.table) {
         auto xs = plot::tableXs(toolkit::toUtf8(table_->text()), separator_);
         if (const auto* problem = std::get_if<std::string_view>(&xs))
-            return refuse(table_, text(*problem));
+            return refuse(table_, toolkit::fromUtf8(*problem));
         next.table = plot::SheetTable{std::move(std::get<std::vector<long double>>(xs)), 0, false};
     }
     if (next.table) {
@@ -601,7 +602,7 @@ void SheetWindow::apply() {
          {std::tuple{xTick_, next.xTick, page.scale.xMmPerUnit},
           std::tuple{yTick_, next.yTick, page.scale.yMmPerUnit}}) {
         if (step && !(static_cast<double>(*step) * mmPerUnit >= plot::kClosestTicksMm))
-            return refuse(field, text(plot::sheettexts::kTickTooSmall));
+            return refuse(field, toolkit::fromUtf8(plot::sheettexts::kTickTooSmall));
     }
     const bool different = next.window != sheet_.window || next.xTick != sheet_.xTick ||
                            next.yTick != sheet_.yTick || next.unitCm != sheet_.unitCm ||
@@ -617,64 +618,65 @@ void SheetWindow::apply() {
 
 bool SheetWindow::haveCurves() {
     if (!sheet_.curves.empty()) return true;
-    say(text(texts::kNothingToWrite));
+    say(toolkit::fromUtf8(texts::kNothingToWrite));
     return false;
 }
 
-std::optional<QString> SheetWindow::ask(const FileQuestion& question) {
-    const std::optional<QString> path = fileChoice_(*this, question);
-    if (path) folder_ = QFileInfo(*path).absolutePath();
-    return path;
+graphexport::SaveRequest SheetWindow::openRequest() const {
+    graphexport::SaveRequest request = sheetSaver_.request();
+    request.title = toolkit::fromUtf8(texts::kOpenTitle);
+    return request;
 }
 
-QString SheetWindow::suggestion(const QString& suffix) const {
-    const QString base =
-        path_.isEmpty() ? text(texts::kDefaultName) : QFileInfo(path_).completeBaseName();
-    return QDir(path_.isEmpty() ? folder_ : QFileInfo(path_).absolutePath())
-        .filePath(base + u'.' + suffix);
+void SheetWindow::setFileChoice(graphexport::FileSaver::FileChoice choice) {
+    for (graphexport::FileSaver* saver : {&sheetSaver_, &pdfSaver_, &svgSaver_})
+        saver->setFileChoice(choice);
+    openChoice_ = std::move(choice);
 }
 
-bool SheetWindow::writeChosen(const QString& title, const QString& filter, const QString& suffix,
-                              const std::function<std::optional<QByteArray>()>& contents) {
-    const std::optional<QString> path = ask({title, filter, suggestion(suffix), true});
-    if (!path) return false;
-    const std::optional<QByteArray> bytes = contents();
-    const std::optional<QString> failure = bytes ? graphexport::writeFile(*bytes, *path)
-                                                 : std::optional<QString>(text(texts::kPageFailed));
-    if (failure) {
-        graphexport::tellFailure(*this, text(texts::kNotSaved), graphexport::fileLine(*path),
-                                 *failure);
-        return false;
-    }
-    if (suffix == QLatin1String("kurvato")) path_ = *path;
-    return true;
+// Every file of the sheet, saved or opened, starts the next question in its
+// folder; once the sheet has a file, each save suggests its name and folder.
+void SheetWindow::chosen(const QString& path) {
+    const QString folder = QFileInfo(path_.isEmpty() ? path : path_).absolutePath();
+    const QString base = path_.isEmpty() ? toolkit::fromUtf8(texts::kDefaultName)
+                                         : QFileInfo(path_).completeBaseName();
+    for (graphexport::FileSaver* saver : {&sheetSaver_, &pdfSaver_, &svgSaver_})
+        saver->suggest(QDir(folder).filePath(base + u'.' + saver->request().types.front().suffix));
 }
 
 bool SheetWindow::saveSheet() {
     const QByteArray json = sheetJson(sheet_);
-    if (!writeChosen(text(texts::kSaveTitle), text(texts::kSheetFilter), QStringLiteral("kurvato"),
-                     [&] { return std::optional<QByteArray>(json); }))
+    QString written;
+    if (!sheetSaver_.save(*this, [&](const QString& path) {
+            written = path;
+            chosen(path);
+            return graphexport::Contents(json);
+        }))
         return false;
+    path_ = QFileInfo(written).absoluteFilePath();
+    chosen(path_);
     modified_ = false;
     refresh();
     return true;
 }
 
 void SheetWindow::openSheet() {
-    const std::optional<QString> path = ask({text(texts::kOpenTitle), text(texts::kSheetFilter),
-                                             suggestion(QStringLiteral("kurvato")), false});
-    if (path) openSheetFile(*path);
+    const std::optional<QString> path = openChoice_(*this, sheetSaver_.suggestion());
+    if (!path) return;
+    chosen(*path);
+    openSheetFile(*path);
 }
 
 bool SheetWindow::openSheetFile(const QString& path) {
     auto read = readSheetFile(path);
     if (const auto* reason = std::get_if<QString>(&read)) {
-        graphexport::tellFailure(*this, text(texts::kNotOpened), graphexport::fileLine(path),
-                                 *reason);
+        graphexport::tellFailure(*this, toolkit::fromUtf8(texts::kNotOpened),
+                                 graphexport::fileLine(path), *reason);
         return false;
     }
     sheet_ = std::move(std::get<plot::Sheet>(read));
     path_ = QFileInfo(path).absoluteFilePath();
+    chosen(path_);
     modified_ = false;
     showFields();
     say(QString());
@@ -683,19 +685,29 @@ bool SheetWindow::openSheetFile(const QString& path) {
     return true;
 }
 
-void SheetWindow::savePdf() {
-    if (!haveCurves()) return;
+graphexport::Contents SheetWindow::pdfFile(const plot::PageLayout& page, const QString& path) {
+    chosen(path);
+    const std::optional<QByteArray> pdf =
+        pdfDocument(page, toolkit::fromUtf8(sheet_.title.empty() ? texts::kTitle : sheet_.title));
+    if (!pdf) return toolkit::fromUtf8(texts::kPageFailed);
+    return *pdf;
+}
+
+bool SheetWindow::savePdfOver(QWidget& parent) {
     const auto page = std::get<plot::PageLayout>(plot::layoutSheet(sheet_, separator_));
-    writeChosen(text(texts::kPdfTitle), text(texts::kPdfFilter), QStringLiteral("pdf"), [&] {
-        return pdfDocument(page, text(sheet_.title.empty() ? texts::kTitle : sheet_.title));
-    });
+    return pdfSaver_.save(parent, [&](const QString& path) { return pdfFile(page, path); });
+}
+
+void SheetWindow::savePdf() {
+    if (haveCurves()) savePdfOver(*this);
 }
 
 void SheetWindow::saveSvg() {
     if (!haveCurves()) return;
     const auto page = std::get<plot::PageLayout>(plot::layoutSheet(sheet_, separator_));
-    writeChosen(text(texts::kSvgTitle), text(texts::kSvgFilter), QStringLiteral("svg"), [&] {
-        return std::optional<QByteArray>(QByteArray::fromStdString(plot::sheetSvg(page)));
+    svgSaver_.save(*this, [&](const QString& path) {
+        chosen(path);
+        return graphexport::Contents(QByteArray::fromStdString(plot::sheetSvg(page)));
     });
 }
 
@@ -703,15 +715,18 @@ void SheetWindow::print() {
     if (!haveCurves()) return;
     const auto page = std::get<plot::PageLayout>(plot::layoutSheet(sheet_, separator_));
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(text(texts::kDefaultName));
+    printer.setDocName(toolkit::fromUtf8(texts::kDefaultName));
     printer.setPageOrientation(page.widthMm > page.heightMm ? QPageLayout::Landscape
                                                             : QPageLayout::Portrait);
     QPrintPreviewDialog preview(&printer, this);
+    const QString notPrinted = toolkit::fromUtf8(texts::kNotPrinted);
+    graphexport::takeOverPrinting(preview, printer, notPrinted, [&] {
+        if (savePdfOver(preview)) preview.accept();
+    });
     connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* target) {
         if (const auto failure = graphexport::printPage(
                 *target, [&](QPagedPaintDevice& device) { return paintPage(device, page); }))
-            graphexport::tellFailure(preview, text(texts::kNotSaved),
-                                     graphexport::fileLine(target->outputFileName()), *failure);
+            graphexport::tellPrintFailure(preview, *target, notPrinted, *failure);
     });
     preview.exec();
 }
@@ -739,9 +754,9 @@ bool SheetWindow::mayClose() {
 void attachWorksheet(QWidget& owner, graphexport::GraphCommands& commands,
                      std::function<const plot::DrawnCurve*()> shownCurve) {
     commands.contextMenu().addSeparator();
-    QAction& open = commands.addCommand("Arbeitsblatt", text(texts::kOpenCommand),
+    QAction& open = commands.addCommand("Arbeitsblatt", toolkit::fromUtf8(texts::kOpenCommand),
                                         QKeySequence(Qt::CTRL | Qt::Key_B));
-    QAction& add = commands.addCommand("ZumArbeitsblatt", text(texts::kAddCommand),
+    QAction& add = commands.addCommand("ZumArbeitsblatt", toolkit::fromUtf8(texts::kAddCommand),
                                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B));
     auto* keeper = new Keeper(owner);
     QObject::connect(&open, &QAction::triggered, keeper, [keeper] { keeper->window().open(); });

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "graphexport/saveflow.h"
 #include "plot/sheet.h"
 #include "plot/sheetlayout.h"
 
@@ -39,14 +40,6 @@ class SheetWindow : public QWidget {
     Q_OBJECT
 
 public:
-    /// What a file dialog is asked for: its title, its filter, the suggested path.
-    struct FileQuestion {
-        QString title;
-        QString filter;
-        QString suggestion;
-        bool saving = true;
-    };
-    using FileChoice = std::function<std::optional<QString>(QWidget& parent, const FileQuestion&)>;
     enum class CloseAnswer { Save, Discard, Cancel };
     using CloseQuestion = std::function<CloseAnswer(QWidget& parent)>;
 
@@ -81,7 +74,8 @@ public:
     const plot::Sheet& sheet() const { return sheet_; }
     bool isModified() const { return modified_; }
     QString statusText() const;
-    void setFileChoice(FileChoice choice) { fileChoice_ = std::move(choice); }
+    /// Replaces Qt's file dialog for every save and the opening, where a test names the file.
+    void setFileChoice(graphexport::FileSaver::FileChoice choice);
     void setCloseQuestion(CloseQuestion question) { closeQuestion_ = std::move(question); }
 
 protected:
@@ -96,11 +90,11 @@ private:
     void say(const QString& text);
     QString tooLargeText(const plot::UnitTooLarge& tooLarge) const;
     bool haveCurves();
-    std::optional<QString> ask(const FileQuestion& question);
-    /// The one place the sheet's files go through the program's writer and its message.
-    bool writeChosen(const QString& title, const QString& filter, const QString& suffix,
-                     const std::function<std::optional<QByteArray>()>& contents);
-    QString suggestion(const QString& suffix) const;
+    graphexport::SaveRequest openRequest() const;
+    void chosen(const QString& path);
+    graphexport::Contents pdfFile(const plot::PageLayout& page, const QString& path);
+    /// The PDF save, its dialog and its failure over `parent`; true when written.
+    bool savePdfOver(QWidget& parent);
 
     QWidget& owner_;
     std::string separator_;
@@ -109,7 +103,6 @@ private:
     bool placed_ = false;
     bool awaitingFrame_ = false;
     QString path_;
-    QString folder_;
     SheetPreview* preview_;
     QListWidget* curves_;
     QLineEdit* name_;
@@ -127,7 +120,10 @@ private:
     QSpinBox* decimals_;
     QCheckBox* blank_;
     QLabel* status_;
-    FileChoice fileChoice_;
+    graphexport::FileSaver sheetSaver_;
+    graphexport::FileSaver pdfSaver_;
+    graphexport::FileSaver svgSaver_;
+    graphexport::FileSaver::FileChoice openChoice_;
     CloseQuestion closeQuestion_;
 };
 

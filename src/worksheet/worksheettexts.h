@@ -82,6 +82,7 @@ inline constexpr std::string_view kOpenTitle = "Arbeitsblatt öffnen";
 inline constexpr std::string_view kPdfTitle = "Arbeitsblatt als PDF speichern";
 inline constexpr std::string_view kSvgTitle = "Arbeitsblatt als SVG speichern";
 inline constexpr std::string_view kNotSaved = "Das Arbeitsblatt wurde nicht gespeichert.";
+inline constexpr std::string_view kNotPrinted = "Das Arbeitsblatt wurde nicht gedruckt.";
 inline constexpr std::string_view kNotOpened = "Das Arbeitsblatt wurde nicht geöffnet.";
 inline constexpr std::string_view kPageFailed = "Die Seite ließ sich nicht erzeugen.";
 

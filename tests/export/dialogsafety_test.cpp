@@ -24,6 +24,7 @@
 
 #include "export/exportfixture.h"
 #include "graphexport/exporttexts.h"
+#include "worksheet/sheetwindow.h"
 
 namespace {
 
@@ -126,6 +127,18 @@ void attackEveryWay(const QString& home, const std::function<void(QFileDialog&)>
     }
 }
 
+// Runs `command`, which opens one file dialog, and hands that dialog to `answer`.
+void answerFileDialogOf(const std::function<void()>& command,
+                        const std::function<void(QFileDialog&)>& answer) {
+    windowtest::ModalWatch watch([&](QWidget& modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(&modal);
+        ASSERT_NE(dialog, nullptr);
+        answer(*dialog);
+    });
+    command();
+    EXPECT_EQ(watch.seen(), 1);
+}
+
 class DialogSafety : public ExportTest {
 protected:
     void SetUp() override {
@@ -207,13 +220,27 @@ TEST_F(DialogSafety, NoKeyInTheTablesTheSoundsOrTheTactileSaveDialogRenamesOrDel
         attackEveryWay(
             home.path(), [&](QFileDialog& dialog) { goHome(dialog); },
             [&](const std::function<void(QFileDialog&)>& answer) {
-                windowtest::ModalWatch watch([&](QWidget& modal) {
-                    auto* dialog = qobject_cast<QFileDialog*>(&modal);
-                    ASSERT_NE(dialog, nullptr);
-                    answer(*dialog);
-                });
-                save.command();
-                EXPECT_EQ(watch.seen(), 1);
+                answerFileDialogOf(save.command, answer);
+            });
+    }
+}
+
+// The worksheet's three saves and its opening, each from its button in the
+// worksheet window, the sheet with a curve to save.
+TEST_F(DialogSafety, NoKeyInTheWorksheetsSaveOrOpenDialogsRenamesOrDeletesAFile) {
+    drawParabolaWithHelperPoints();
+    worksheet::SheetWindow& sheet = *worksheet::worksheetOf(*w);
+    sheet.addShown(w->shownCurve());
+    ASSERT_FALSE(sheet.sheet().curves.empty());
+    sheet.open();
+    for (const char* button : {"Speichern", "AlsPdf", "AlsSvg", "Oeffnen"}) {
+        SCOPED_TRACE(button);
+        auto* command = sheet.findChild<QPushButton*>(QString::fromLatin1(button));
+        ASSERT_NE(command, nullptr);
+        attackEveryWay(
+            home.path(), [&](QFileDialog& dialog) { goHome(dialog); },
+            [&](const std::function<void(QFileDialog&)>& answer) {
+                answerFileDialogOf([command] { command->click(); }, answer);
             });
     }
 }

@@ -32,10 +32,37 @@
 #include <thread>
 
 #include "export/exportfixture.h"
+#include "worksheet/sheetwindow.h"
 
 namespace {
 
 using exporttest::ExportTest;
+
+// A print preview of the program, opened as the user opens it, with what its
+// boxes say first when a file or the printing fails.
+struct Preview {
+    const char* name;
+    std::function<void(TMainProgram&)> open;
+    const char* notSaved;
+    const char* notPrinted;
+};
+
+const Preview kPreviews[] = {
+    {"the graph's",
+     [](TMainProgram& w) {
+         ASSERT_TRUE(windowtest::showActive(w));
+         QTest::keyClick(&w, Qt::Key_P, Qt::ControlModifier);
+     },
+     "Die Druckseite wurde nicht gespeichert.", "Die Grafik wurde nicht gedruckt."},
+    {"the worksheet's",
+     [](TMainProgram& w) {
+         worksheet::SheetWindow& sheet = *worksheet::worksheetOf(w);
+         if (sheet.sheet().curves.empty()) sheet.addShown(w.shownCurve());
+         ASSERT_FALSE(sheet.sheet().curves.empty());
+         sheet.print();
+     },
+     "Das Arbeitsblatt wurde nicht gespeichert.", "Das Arbeitsblatt wurde nicht gedruckt."},
+};
 
 std::string local(const QString& path) {
     return QFile::encodeName(path).toStdString();
@@ -140,29 +167,30 @@ TEST_F(ExportTest, ThePrintedPageIntoAPipeOrASocketOpensNeitherAndSaysWhyInGerma
     const QString notRegular = QString::fromUtf8(
         "Das Ziel ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket; es "
         "bleibt, wie es ist.");
-    for (const QString& target : {pipe, socketPath}) {
-        SCOPED_TRACE(target.toStdString());
-        PipeReader reader(local(pipe));
-        Answers answers;
-        answers.fileDialog = [&](QFileDialog& dialog) {
-            dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(target);
-            exporttest::pressSave(dialog);
-        };
-        windowtest::ModalWatch watch([&](QWidget& modal) {
-            auto* preview = qobject_cast<QPrintPreviewDialog*>(&modal);
-            ASSERT_NE(preview, nullptr);
-            auto* save = preview->findChild<QAction*>(QStringLiteral("AlsPdfSpeichern"));
-            ASSERT_NE(save, nullptr);
-            save->trigger();
-        });
-        ASSERT_TRUE(windowtest::showActive(*w));
-        QTest::keyClick(w, Qt::Key_P, Qt::ControlModifier);
-        EXPECT_EQ(answers.fileDialogs, 1);
-        EXPECT_FALSE(reader.openedByAWriter());
-        EXPECT_EQ(
-            answers.told,
-            QStringList{QString::fromUtf8("Die Druckseite wurde nicht gespeichert.\n\nDatei: ") +
-                        target + u'\n' + notRegular});
+    for (const Preview& preview : kPreviews) {
+        for (const QString& target : {pipe, socketPath}) {
+            SCOPED_TRACE(std::string(preview.name) + " preview into " + target.toStdString());
+            PipeReader reader(local(pipe));
+            Answers answers;
+            answers.fileDialog = [&](QFileDialog& dialog) {
+                dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(target);
+                exporttest::pressSave(dialog);
+            };
+            windowtest::ModalWatch watch([&](QWidget& modal) {
+                auto* shown = qobject_cast<QPrintPreviewDialog*>(&modal);
+                ASSERT_NE(shown, nullptr);
+                auto* save = shown->findChild<QAction*>(QStringLiteral("AlsPdfSpeichern"));
+                ASSERT_NE(save, nullptr);
+                save->trigger();
+            });
+            preview.open(*w);
+            EXPECT_EQ(watch.seen(), 1);
+            EXPECT_EQ(answers.fileDialogs, 1);
+            EXPECT_FALSE(reader.openedByAWriter());
+            EXPECT_EQ(answers.told,
+                      QStringList{QString::fromUtf8(preview.notSaved) +
+                                  QStringLiteral("\n\nDatei: ") + target + u'\n' + notRegular});
+        }
     }
 }
 
@@ -172,36 +200,40 @@ TEST_F(ExportTest, ThePrintedPageIntoAPipeOrASocketOpensNeitherAndSaysWhyInGerma
 // file name.
 TEST_F(ExportTest, ThePrintButtonOffersPrintersOnlyAndSaysWhenThereIsNone) {
     drawParabolaWithHelperPoints();
-    Answers answers;
-    answers.printDialog = [](QPrintDialog& dialog) {
-        auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
-        auto* fileName = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
-        EXPECT_NE(printers, nullptr);
-        for (int i = 0; printers && i < printers->count(); ++i) {
-            printers->setCurrentIndex(i);
-            EXPECT_FALSE(fileName && fileName->isEnabled()) << i;
+    for (const Preview& preview : kPreviews) {
+        SCOPED_TRACE(std::string(preview.name) + " preview");
+        Answers answers;
+        answers.printDialog = [](QPrintDialog& dialog) {
+            auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
+            auto* fileName = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+            EXPECT_NE(printers, nullptr);
+            for (int i = 0; printers && i < printers->count(); ++i) {
+                printers->setCurrentIndex(i);
+                EXPECT_FALSE(fileName && fileName->isEnabled()) << i;
+            }
+            dialog.reject();
+        };
+        windowtest::ModalWatch watch([&](QWidget& modal) {
+            auto* shown = qobject_cast<QPrintPreviewDialog*>(&modal);
+            ASSERT_NE(shown, nullptr);
+            const QList<QAction*> tools = shown->findChild<QToolBar*>()->actions();
+            ASSERT_FALSE(tools.isEmpty());
+            tools.last()->trigger();
+        });
+        preview.open(*w);
+        EXPECT_EQ(watch.seen(), 1);
+        if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+            EXPECT_EQ(answers.printDialogs, 0);
+            EXPECT_EQ(answers.told,
+                      QStringList{QString::fromUtf8(preview.notPrinted) +
+                                  QString::fromUtf8(
+                                      "\n\nAuf diesem Rechner ist kein Drucker "
+                                      "eingerichtet.\nDie Seite lässt sich mit „Als PDF speichern "
+                                      "…“ als Datei sichern und später drucken.")});
+        } else {
+            EXPECT_EQ(answers.printDialogs, 1);
+            EXPECT_TRUE(answers.told.isEmpty()) << answers.told.join(u'|').toStdString();
         }
-        dialog.reject();
-    };
-    windowtest::ModalWatch watch([&](QWidget& modal) {
-        auto* preview = qobject_cast<QPrintPreviewDialog*>(&modal);
-        ASSERT_NE(preview, nullptr);
-        const QList<QAction*> tools = preview->findChild<QToolBar*>()->actions();
-        ASSERT_FALSE(tools.isEmpty());
-        tools.last()->trigger();
-    });
-    ASSERT_TRUE(windowtest::showActive(*w));
-    QTest::keyClick(w, Qt::Key_P, Qt::ControlModifier);
-    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
-        EXPECT_EQ(answers.printDialogs, 0);
-        EXPECT_EQ(answers.told,
-                  QStringList{QString::fromUtf8(
-                      "Die Grafik wurde nicht gedruckt.\n\nAuf diesem Rechner ist kein Drucker "
-                      "eingerichtet.\nDie Seite lässt sich mit „Als PDF speichern …“ als Datei "
-                      "sichern und später drucken.")});
-    } else {
-        EXPECT_EQ(answers.printDialogs, 1);
-        EXPECT_TRUE(answers.told.isEmpty()) << answers.told.join(u'|').toStdString();
     }
 }
 

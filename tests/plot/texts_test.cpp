@@ -408,6 +408,7 @@ constexpr PinnedText kPinnedTexts[] = {
     PIN(worksheet, kPdfTitle, R"(Arbeitsblatt als PDF speichern)"),
     PIN(worksheet, kSvgTitle, R"(Arbeitsblatt als SVG speichern)"),
     PIN(worksheet, kNotSaved, R"(Das Arbeitsblatt wurde nicht gespeichert.)"),
+    PIN(worksheet, kNotPrinted, R"(Das Arbeitsblatt wurde nicht gedruckt.)"),
     PIN(worksheet, kNotOpened, R"(Das Arbeitsblatt wurde nicht geöffnet.)"),
     PIN(worksheet, kPageFailed, R"(Die Seite ließ sich nicht erzeugen.)"),
     PIN(worksheet, kMissing, R"(Die Datei gibt es nicht.)"),

@@ -94,9 +94,8 @@ protected:
 
     // Every further file question answered with `path`.
     void answerFiles(const QString& path) {
-        sheet->setFileChoice([path](QWidget&, const worksheet::SheetWindow::FileQuestion&) {
-            return std::optional<QString>(path);
-        });
+        sheet->setFileChoice(
+            [path](QWidget&, const QString&) { return std::optional<QString>(path); });
     }
 
     QString atHome(const char* name) const {
@@ -411,9 +410,7 @@ TEST_F(WorksheetTest, AsksOnceBeforeClosingWithASheetNotSaved) {
     EXPECT_TRUE(w->isVisible()) << "closed though cancelled";
     // Saving asks for the file; cancelled there, the program stays.
     answer = Answer::Save;
-    sheet->setFileChoice([](QWidget&, const worksheet::SheetWindow::FileQuestion&) {
-        return std::optional<QString>();
-    });
+    sheet->setFileChoice([](QWidget&, const QString&) { return std::optional<QString>(); });
     w->close();
     EXPECT_EQ(asked, 2);
     EXPECT_TRUE(w->isVisible());
@@ -639,6 +636,68 @@ TEST_F(WorksheetTest, PrintsThroughThePreviewAndThePrintersPdf) {
     const QString text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     EXPECT_TRUE(text.contains(utf8("f(x) = x² − 4"))) << text.toStdString();
     EXPECT_TRUE(text.contains(utf8("h(x) = √(2x)"))) << text.toStdString();
+}
+
+// The preview's "Als PDF speichern …" is the window's own PDF save: the sheet's
+// vector page into the file chosen, and the preview closes.
+TEST_F(WorksheetTest, ThePreviewSavesTheSheetsPdfAndCloses) {
+    ASSERT_NO_FATAL_FAILURE(addLesson());
+    const QString pdf = atHome("aus-der-vorschau.pdf");
+    answerFiles(pdf);
+    bool closed = false;
+    windowtest::ModalWatch watch([&](QWidget& modal) {
+        auto* preview = qobject_cast<QPrintPreviewDialog*>(&modal);
+        ASSERT_NE(preview, nullptr);
+        auto* save = preview->findChild<QAction*>(QStringLiteral("AlsPdfSpeichern"));
+        ASSERT_NE(save, nullptr);
+        save->trigger();
+        closed = !preview->isVisible() && preview->result() == QDialog::Accepted;
+    });
+    sheet->print();
+    EXPECT_EQ(watch.seen(), 1);
+    EXPECT_TRUE(closed);
+    const QString text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    EXPECT_TRUE(text.contains(utf8("f(x) = x² − 4"))) << text.toStdString();
+    const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+    EXPECT_TRUE(info.contains(QRegularExpression(
+        QStringLiteral("Page size:\\s+59[45](\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)"))))
+        << info.toStdString();
+}
+
+// Every question for a file starts where the last file of the sheet went; once the
+// sheet has a file, each save suggests its name there, in the type of that save.
+TEST_F(WorksheetTest, EachFileQuestionSuggestsTheSheetsNameAndLastFolder) {
+    ASSERT_NO_FATAL_FAILURE(addLesson());
+    ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral("Mathe/Analysis")));
+    QStringList suggested;
+    QString answer;
+    sheet->setFileChoice([&](QWidget&, const QString& suggestion) {
+        suggested.append(QDir(home.path()).relativeFilePath(suggestion));
+        return answer.isEmpty() ? std::optional<QString>() : std::optional<QString>(answer);
+    });
+    struct Step {
+        const char* name;
+        const char* button;
+        const char* answer;
+        const char* suggested;
+    };
+    const Step steps[] = {
+        {"the first PDF", "AlsPdf", "Mathe/blatt.pdf", "Arbeitsblatt.pdf"},
+        {"the SVG after it", "AlsSvg", "", "Mathe/Arbeitsblatt.svg"},
+        {"the sheet, named", "Speichern", "Mathe/Analysis/stunde.kurvato",
+         "Mathe/Arbeitsblatt.kurvato"},
+        {"a PDF of the named sheet", "AlsPdf", "", "Mathe/Analysis/stunde.pdf"},
+        {"an SVG of it", "AlsSvg", "Mathe/bild.svg", "Mathe/Analysis/stunde.svg"},
+        {"the sheet again", "Speichern", "", "Mathe/Analysis/stunde.kurvato"},
+        {"opening", "Oeffnen", "", "Mathe/Analysis/stunde.kurvato"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        suggested.clear();
+        answer = step.answer[0] ? atHome(step.answer) : QString();
+        press(step.button);
+        EXPECT_EQ(suggested, QStringList{QString::fromLatin1(step.suggested)});
+    }
 }
 
 TEST_F(WorksheetTest, CopiesThePageAsAPicture) {
