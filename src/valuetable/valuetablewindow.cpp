@@ -86,7 +86,8 @@ QString refusalText(plot::StepRefusal refusal, const plot::DrawnCurve& curve,
             return fromUtf8(texts::kStepNotPositive);
         case plot::StepRefusal::BeyondRange:
             return fromUtf8(texts::kStepBeyondRange)
-                .arg(fromUtf8(plot::writeFloat(std::numeric_limits<long double>::max(), separator)));
+                .arg(
+                    fromUtf8(plot::writeFloat(std::numeric_limits<long double>::max(), separator)));
         case plot::StepRefusal::BelowRange:
             return fromUtf8(texts::kStepBelowRange)
                 .arg(fromUtf8(
