@@ -7,9 +7,7 @@
 // run (bench::bareClear; counter "fills" where the whole step is timed).
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QCoreApplication>
-#include <QKeyEvent>
 #include <algorithm>
 #include <chrono>
 #include <limits>
@@ -19,38 +17,21 @@
 #include "surfaceshown.h"
 #include "threadwakeups.h"
 #include "toolkit/spinedit.h"
+#include "windowsteps.h"
 
 namespace {
 
 BENCHMARK(bench::bareClear)->Unit(benchmark::kMicrosecond);
 BENCHMARK(bench::memsetSurface)->Unit(benchmark::kMicrosecond);
 
-// The main window shown, as a user has it, with x^2 + x + 1 drawn, so that the
-// curve crosses the surface and leaves it at the top.
-toolkit::SpinEdit& shownPolynomial() {
-    MainProgram->show();
-    QCoreApplication::processEvents();
-    MainProgram->spx2->setText(QStringLiteral("1"));
-    MainProgram->spx->setText(QStringLiteral("1"));
-    MainProgram->spa->setText(QStringLiteral("1"));
-    QCoreApplication::processEvents();
-    return *MainProgram->spx2;
-}
-
-// The arrow key as it reaches the spin edit's text, alternately Up and Down,
-// so that every step changes the text and redraws.
-void pressArrow(toolkit::SpinEdit& spin, bool up) {
-    QKeyEvent key(QEvent::KeyPress, up ? Qt::Key_Up : Qt::Key_Down, Qt::NoModifier);
-    QApplication::sendEvent(spin.editor(), &key);
-}
-
 // The step and the repaint of the drawing alone, as the paint box shows it
 // first when the event loop is back: its rectangle painted and flushed.
 void spinEditStep(benchmark::State& state) {
-    toolkit::SpinEdit& spin = shownPolynomial();
+    bench::steps::showParabola();
+    toolkit::SpinEdit& spin = *MainProgram->spx2;
     bool up = true;
     for (auto _ : state) {
-        pressArrow(spin, up);
+        bench::steps::pressArrow(spin, up);
         bench::showSurface(state);
         up = !up;
     }
@@ -60,12 +41,13 @@ BENCHMARK(spinEditStep)->Unit(benchmark::kMicrosecond);
 // The step and everything it leaves to repaint: the drawing, the function text
 // and the spin edit's own text.
 void spinEditStepWholeWindow(benchmark::State& state) {
-    toolkit::SpinEdit& spin = shownPolynomial();
+    bench::steps::showParabola();
+    toolkit::SpinEdit& spin = *MainProgram->spx2;
     bool up = true;
     const long long switches = bench::otherThreadSwitches();
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
-        pressArrow(spin, up);
+        bench::steps::pressArrow(spin, up);
         QCoreApplication::processEvents();
         up = !up;
     }

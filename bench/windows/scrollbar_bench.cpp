@@ -7,7 +7,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QAbstractSlider>
-#include <QCoreApplication>
 #include <QScrollBar>
 #include <algorithm>
 #include <limits>
@@ -15,24 +14,13 @@
 #include "Unit1.h"
 #include "Unit6.h"
 #include "surfaceshown.h"
+#include "windowsteps.h"
 
 namespace {
 
-// Both windows shown, as a user has them, and every coefficient away from 0, so
-// that no term of the polynomial is trivial.
-void setUpDialog(int position) {
-    MainProgram->show();
-    anderepolynome->show();
-    QCoreApplication::processEvents();
-    Tanderepolynome& d = *anderepolynome;
-    for (QScrollBar* bar : {d.ScrollBar1, d.ScrollBar2, d.ScrollBar3, d.ScrollBar4, d.ScrollBar5,
-                            d.ScrollBar6, d.ScrollBar7, d.ScrollBar8})
-        bar->setValue(position);
-}
-
 // An arrow step, alternately up and down, so that every step changes the position.
 void barArrowStep(benchmark::State& state) {
-    setUpDialog(3);
+    bench::steps::showPolynomialDialog();
     QScrollBar& bar = *anderepolynome->ScrollBar4;
     bool up = true;
     for (auto _ : state) {
@@ -46,7 +34,7 @@ BENCHMARK(barArrowStep)->Unit(benchmark::kMicrosecond);
 
 // The same command from "&Berechnen", without the bar and the text in front of it.
 void berechnenClick(benchmark::State& state) {
-    setUpDialog(3);
+    bench::steps::showPolynomialDialog();
     for (auto _ : state) {
         anderepolynome->Button1->click();
         bench::showSurface(state);
