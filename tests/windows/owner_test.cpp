@@ -63,20 +63,22 @@ TEST_F(OwnerTest, NoWindowKeepsAMaximisedOrFullScreenState) {
     }
 }
 
+// The three modal windows, by the menu item that opens each.
+struct Modal {
+    QAction* TMainProgram::*item;
+    const char* name;
+};
+const Modal kModals[] = {{&TMainProgram::Hilfe2, "Hilfe"},
+                         {&TMainProgram::Optionen1, "optionen"},
+                         {&TMainProgram::Info1, "AboutBox"}};
+
 // The main window minimised while a modal window is open takes the modal window with it
 // (none is left alone on the screen, and neither comes back by itself), and both come
 // back together.
 TEST_F(OwnerTest, AModalWindowIsMinimisedAndShownAgainWithTheMainWindow) {
     MainProgram->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(MainProgram));
-    struct Modal {
-        QAction* TMainProgram::*item;
-        const char* name;
-    };
-    const Modal modals[] = {{&TMainProgram::Hilfe2, "Hilfe"},
-                            {&TMainProgram::Optionen1, "optionen"},
-                            {&TMainProgram::Info1, "AboutBox"}};
-    for (const Modal& m : modals) {
+    for (const Modal& m : kModals) {
         SCOPED_TRACE(m.name);
         bool checked = false;
         const ModalWatch watch([&](QWidget& modal) {
@@ -99,14 +101,7 @@ TEST_F(OwnerTest, AModalWindowIsMinimisedAndShownAgainWithTheMainWindow) {
 TEST_F(OwnerTest, ModalWindowsAreTheMainWindowsTransientsAndModelessOnesAreNot) {
     MainProgram->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(MainProgram));
-    struct Modal {
-        QAction* TMainProgram::*item;
-        const char* name;
-    };
-    const Modal modals[] = {{&TMainProgram::Hilfe2, "Hilfe"},
-                            {&TMainProgram::Optionen1, "optionen"},
-                            {&TMainProgram::Info1, "AboutBox"}};
-    for (const Modal& m : modals) {
+    for (const Modal& m : kModals) {
         SCOPED_TRACE(m.name);
         const QWindow* parent = nullptr;
         const ModalWatch watch([&](QWidget& modal) {
