@@ -2,7 +2,8 @@
 // The program's extended sine and cosine beside the C library's sinl and cosl,
 // nanoseconds per call over fixed sets of arguments: those the curve commands
 // pass (|b x| up to 15), unreduced ones (up to pi/4), and ones up to 2^20 and up
-// to 2^62, where the reduction has the most to do.
+// to 2^62, where the reduction has the most to do; the unreduced ones also
+// beside the floor of a call there.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -10,6 +11,7 @@
 #include <random>
 #include <vector>
 
+#include "bench/trigfloor.h"
 #include "plot/trig.h"
 
 namespace {
@@ -75,6 +77,13 @@ BENCHMARK_CAPTURE(calls, cosine_curve, plot::trig::cosine, curve());
 BENCHMARK_CAPTURE(calls, cosl_curve, libraryCosine, curve());
 BENCHMARK_CAPTURE(calls, sine_unreduced, plot::trig::sine, unreduced());
 BENCHMARK_CAPTURE(calls, sinl_unreduced, librarySine, unreduced());
+
+// The least a sine call can do on the unreduced arguments (bench/trigfloor.h).
+void unreducedSineFloor(benchmark::State& state) {
+    calls(state, bench::floor::unreducedSine, unreduced());
+}
+BENCHMARK(unreducedSineFloor)->Name("floor/calls/sine_unreduced");
+
 BENCHMARK_CAPTURE(calls, sine_moderate, plot::trig::sine, moderate());
 BENCHMARK_CAPTURE(calls, sinl_moderate, librarySine, moderate());
 BENCHMARK_CAPTURE(calls, sine_huge, plot::trig::sine, huge());

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "plot/trigkernel.h"
 #include "plot/trigtables.h"
 
 namespace plot::trig {
@@ -118,14 +119,14 @@ struct Reduced {
 // S's higher terms are damped by z/6). With the polynomial's 2^-68.1, lo (1 - z/2)
 // for lo cos hi and the final rounding, the error stays below 0.97 ulp.
 [[gnu::always_inline]] inline long double sineKernel(long double hi, long double lo) {
-    const auto& c = trigtables::kSine;
     const long double z = hi * hi;
-    const long double z2 = z * z;
-    const long double z4 = z2 * z2;
-    const long double higher =
-        ((c[1] + c[2] * z) + (c[3] + c[4] * z) * z2) + ((c[5] + c[6] * z) + c[7] * z2) * z4;
-    const long double s = c[0] + z * higher;
-    return hi + ((hi * z) * s + lo * (1.0L - 0.5L * z));
+    return hi + (sineTail(hi, z) + lo * (1.0L - 0.5L * z));
+}
+
+// The same for lo = 0, where the lo term would add nothing (the tail of a
+// nonzero hi is not zero) but three operations.
+[[gnu::always_inline]] inline long double sineKernel(long double hi) {
+    return hi + sineTail(hi, hi * hi);
 }
 
 // cos(hi + lo) = cos hi - lo sin hi, sin hi taken as hi (1 - z/6). 1 - z/2 is
@@ -160,12 +161,33 @@ constexpr long double kRoundingShift = 0x1.8p63L;
 
 constexpr long double kSign[2] = {1.0L, -1.0L};
 
+// sin x or cos x through the integer reduction. Apart from the short paths,
+// so that the registers it needs are saved and restored only where it runs.
+template <bool kCosine>
+[[gnu::noinline]] long double reducedInIntegers(long double x) {
+    const unsigned quarterTurn = kCosine ? 1u : 0u;
+    // x is not zero here, so a comparison gives its sign.
+    uint64_t m;
+    std::uint16_t signAndExponent;
+    std::memcpy(&m, &x, sizeof m);
+    std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&x) + sizeof m,
+                sizeof signAndExponent);
+    const unsigned exponent = signAndExponent & 0x7fffu;
+    const Reduced r = reduce(m, exponent);
+    const unsigned quadrant = (r.quadrant + quarterTurn) & 3u;
+    // sin is odd and cos even: the sign of x and of r matter only where they apply.
+    const unsigned negative = kCosine ? 0u : (x < 0.0L ? 1u : 0u);
+    const unsigned flip = (quadrant >> 1) ^ negative ^ ((r.negative ? 1u : 0u) & ~quadrant & 1u);
+    const long double v = (quadrant & 1u) != 0 ? cosineKernel(r.hi, r.lo) : sineKernel(r.hi, r.lo);
+    return v * kSign[flip];
+}
+
 // sin x, or cos x as sin(x + pi/2).
 template <bool kCosine>
 long double sineOrCosine(long double x) {
     const long double ax = std::fabs(x);
     if (ax < kTiny) return kCosine ? 1.0L : x;
-    if (ax <= kUnreduced) return kCosine ? cosineKernel(ax, 0.0L) : sineKernel(x, 0.0L);
+    if (ax <= kUnreduced) return kCosine ? cosineKernel(ax, 0.0L) : sineKernel(x);
 
     const unsigned quarterTurn = kCosine ? 1u : 0u;
     if (ax < kCodyWaiteLimit) {
@@ -184,22 +206,7 @@ long double sineOrCosine(long double x) {
         }
     }
 
-    // The sign is taken by a comparison (x is not zero here): were it read from
-    // x's bits, the compiler would pass x through memory on every call, a stall
-    // on the fast paths above.
-    uint64_t m;
-    std::uint16_t signAndExponent;
-    std::memcpy(&m, &x, sizeof m);
-    std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&x) + sizeof m,
-                sizeof signAndExponent);
-    const unsigned exponent = signAndExponent & 0x7fffu;
-    const Reduced r = reduce(m, exponent);
-    const unsigned quadrant = (r.quadrant + quarterTurn) & 3u;
-    // sin is odd and cos even: the sign of x and of r matter only where they apply.
-    const unsigned negative = kCosine ? 0u : (x < 0.0L ? 1u : 0u);
-    const unsigned flip = (quadrant >> 1) ^ negative ^ ((r.negative ? 1u : 0u) & ~quadrant & 1u);
-    const long double v = (quadrant & 1u) != 0 ? cosineKernel(r.hi, r.lo) : sineKernel(r.hi, r.lo);
-    return v * kSign[flip];
+    return reducedInIntegers<kCosine>(x);
 }
 
 }  // namespace
