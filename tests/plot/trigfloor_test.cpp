@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The benchmarks' floor of an unreduced sine call (bench/trigfloor.h) gives the
-// program's sine bit for bit on every argument it is timed on, so a ratio read
+// program's sine bit for bit over the whole range it stands for, so a ratio read
 // against it cannot come from a floor that computes less.
 #include <gtest/gtest.h>
 
